@@ -1,0 +1,24 @@
+# Sourced by ./run and ./test: makes sure the Debian packages the build needs are installed.
+# As root it installs what is missing with apt-get; otherwise it prints the one line to run.
+
+skyhop_packages=(cmake g++ make pkg-config libgtest-dev libgmock-dev libbenchmark-dev
+                 libsdl2-dev libpng-dev nlohmann-json3-dev libcli11-dev)
+
+skyhop_ensure_packages() {
+    local missing=()
+    local p
+    for p in "${skyhop_packages[@]}" "$@"; do
+        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    if [ "$(id -u)" -eq 0 ]; then
+        echo "Installing: ${missing[*]}" >&2
+        export DEBIAN_FRONTEND=noninteractive
+        apt-get update -qq >&2 || true
+        apt-get install -y -qq "${missing[@]}" >&2 || { echo "apt-get install failed" >&2; return 1; }
+    else
+        echo "Missing packages. Install them with:" >&2
+        echo "  sudo apt-get install ${missing[*]}" >&2
+        return 1
+    fi
+}

@@ -1,0 +1,15 @@
+#pragma once
+// The defaults screen and the defaults sequence (read, show and edit, write back).
+
+#include "data/StationDefaults.h"
+
+namespace skyhop {
+
+class Surface;
+
+// The screen and its edit loop; returns when the user accepts. Editing item 2 sets homeChanged.
+void editDefaults(Surface& surface, StationDefaults& defaults, bool& homeChanged);
+// readDefaults, graphics mode, editDefaults, writeDefaults, clear screen, deriveVerticalFlags.
+void runDefaults(Surface& surface, StationDefaults& defaults, bool& homeChanged);
+
+}  // namespace skyhop

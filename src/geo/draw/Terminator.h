@@ -1,0 +1,17 @@
+#pragma once
+// The day/night terminator, the map frame box, the daylight fill and the status line.
+
+#include "data/MapFrame.h"
+#include "geo/DateTimeText.h"
+
+namespace skyhop {
+
+class Surface;
+
+// Draws for the selected date and time; returns the month index, day and hours it read, which
+// the next prediction uses.
+DerivedDateTime drawTerminator(Surface& surface, const MapFrame& frame,
+                               const SelectedDateTime& selected, float homeLongitude,
+                               float sunspotNumber);
+
+}  // namespace skyhop

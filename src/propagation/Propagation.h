@@ -1,0 +1,67 @@
+#pragma once
+// The propagation model: from the two stations, the path mode, the date, the home station's local
+// time and the sunspot number, the hops, elevation, MUF, LUF, F-to-E cutoff and one signal row per
+// band. Pure single precision; the land/sea test at ground reflection points is asked of SeaTest.
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "data/StationDefaults.h"
+
+namespace skyhop {
+
+// Answers whether the map shows sea (colour 1) at a map position (x = longitude relative to
+// home, y = latitude, degrees).
+class SeaTest {
+public:
+    virtual ~SeaTest() = default;
+    virtual bool isSea(float x, float y) const = 0;
+};
+
+struct BandPrediction {
+    float TX_LOSS = 0;   // home antenna height gain, dB (positive = gain)
+    float RX_LOSS = 0;   // DX antenna height gain, dB
+    float REF_LOSS = 0;  // sum of ground-reflection terms, dB (0 or negative)
+    float ABSORB = 0;    // sum of absorption, dB (positive = loss)
+    float PR = 0;        // received signal, dB over 0.5 µV across 50 Ω
+};
+
+struct ControlPointTrace {
+    float C_LAT = 0;  // radians
+    float C_LON = 0;  // radians, West positive, 0 … 2π
+    float T_SUN = 0, T_RISE = 0, T_SET = 0;  // hours (rise/set unset in polar night: 0)
+    float MUF = 0, E_SCREEN = 0, E_LUF = 0;  // MHz
+    float absorptionIndexA = 0;              // A of the absorption step, before the band divisor
+    bool polarNight = false;
+};
+
+struct ReflectionPointTrace {
+    float R_LAT = 0;  // degrees
+    float R_LON = 0;  // degrees West, 0 … 360
+    float x = 0, y = 0;  // map position
+    bool sea = false;
+};
+
+// Everything one call leaves behind besides its output parameters.
+struct PropagationResults {
+    float ELEV = 0;  // degrees
+    std::array<BandPrediction, kBandCount> bands{};
+    float D = 0;          // path angle, radians (long path: 2π − short)
+    float GMT = 0;        // hours
+    float R_SLANT = 0;    // km
+    float PHID = 0;       // degrees
+    float PATH_LOSS = 0;  // dB
+    std::vector<ControlPointTrace> controlPoints;        // hop k at index k − 1
+    std::vector<ReflectionPointTrace> reflectionPoints;  // start of hops 2 … hops
+};
+
+// The fourteen parameters in their fixed order, all by reference (outputs: hops, Fmuf, F_LUF,
+// E_CUTOFF), then the shared settings the model reads and the record it writes.
+void predictPropagation(float& TLAT, float& TLON, float& RLAT, float& RLON, std::int16_t& pathMode,
+                        std::int16_t& month, float& day, float& localTime, float& SSN,
+                        std::int16_t& hops, std::int16_t& extraHops, float& Fmuf, float& F_LUF,
+                        float& E_CUTOFF, const StationDefaults& defaults, const SeaTest& seaTest,
+                        PropagationResults& results);
+
+}  // namespace skyhop

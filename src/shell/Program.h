@@ -1,0 +1,48 @@
+#pragma once
+// The program-wide records and the program itself, from the title screen to F9.
+
+#include <array>
+#include <string>
+
+#include "data/DxAtlas.h"
+#include "data/Lookup.h"
+#include "data/MapFrame.h"
+#include "data/MapImage.h"
+#include "data/StationDefaults.h"
+#include "geo/DateTimeText.h"
+#include "geo/GreatCircle.h"
+#include "geo/draw/GreatCirclePath.h"
+#include "propagation/Propagation.h"
+
+namespace skyhop {
+
+class Surface;
+
+inline const std::array<std::string, 12> MonthNames = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                                      "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+// Index 1 … 9 for F1 … F9 (index 0 unused).
+inline const std::array<std::string, 10> SoftKeyLabels = {
+    "", "Prfx", "Ctry", "Lat/Lon", "Dat/Tim", "R Time", "ShPth", "LngPth", "ChParams", "Quit"};
+
+struct Program {
+    explicit Program(Surface& s) : surface(s) {}
+    Surface& surface;
+    StationDefaults defaults;
+    bool homeChanged = false;
+    DxAtlas atlas;
+    CandidateList candidates;
+    MapImage mapImage;
+    MapFrame frame;
+    SelectedDateTime selected;
+    DerivedDateTime derived;  // left by the last terminator drawing
+    PathMode pathMode = PathMode::Short;
+    int lastFunctionKey = 0;
+    PathBuffers path;
+    PropagationResults prediction;
+};
+
+// Start-up, main screen and menu loop; returns only by ProgramEnd (F9, input used up) or
+// FatalError.
+void runProgram(Surface& surface);
+
+}  // namespace skyhop

@@ -1,0 +1,66 @@
+#pragma once
+// The emulated display's memory: a 640 × 350 framebuffer of colour numbers and the 80 × 25
+// text grid over it. Pure state with checked accessors; the drawing operations live in Surface.
+//
+// Text is opaque: a printed character sets every pixel of its 8 × 14 cell (glyph pixels in the
+// foreground colour, the rest in the background colour) and the cell remembers its character and
+// colours. On the text screen a foreground of 16 … 31 is colour n − 16, blinking: the framebuffer
+// holds the glyph in colour n − 16 and the cell keeps the blink flag, which a front end uses.
+
+#include <array>
+#include <cstdint>
+
+namespace skyhop {
+
+inline constexpr int kScreenWidthPx = 640;
+inline constexpr int kScreenHeightPx = 350;
+inline constexpr int kTextRows = 25;
+inline constexpr int kTextColumns = 80;
+inline constexpr int kCellWidthPx = 8;
+inline constexpr int kCellHeightPx = 14;
+
+struct TextCell {
+    char ch = ' ';           // the byte shown; ' ' for a cell never written or since cleared
+    std::uint8_t fg = 0;     // 0 … 15
+    std::uint8_t bg = 0;     // 0 … 15
+    bool blink = false;
+    bool operator==(const TextCell&) const = default;
+};
+
+class Screen {
+public:
+    Screen() { clear(); }
+
+    // All pixels and cells to colour 0 and blank.
+    void clear();
+
+    // Pixel (x, y): x 0 … 639 from the left, y 0 … 349 from the top. Outside reads 0 and
+    // writes nothing.
+    std::uint8_t pixel(int x, int y) const {
+        return inside(x, y) ? pixels_[y * kScreenWidthPx + x] : 0;
+    }
+    void setPixel(int x, int y, std::uint8_t colour) {
+        if (inside(x, y)) pixels_[y * kScreenWidthPx + x] = colour & 15;
+    }
+    static bool inside(int x, int y) {
+        return x >= 0 && x < kScreenWidthPx && y >= 0 && y < kScreenHeightPx;
+    }
+    const std::uint8_t* pixelData() const { return pixels_.data(); }  // rows from the top
+    std::uint8_t* pixelData() { return pixels_.data(); }
+
+    // Cell at row 1 … 25, column 1 … 80 (as the text cursor counts).
+    const TextCell& cell(int row, int column) const { return cells_[index(row, column)]; }
+    TextCell& cell(int row, int column) { return cells_[index(row, column)]; }
+
+    // Front-end hints: whether the text cursor is to be shown, and where.
+    bool graphicsMode = false;
+    bool cursorShown = false;
+    int cursorRow = 1, cursorColumn = 1;
+
+private:
+    static int index(int row, int column);
+    std::array<std::uint8_t, kScreenWidthPx * kScreenHeightPx> pixels_{};
+    std::array<TextCell, kTextRows * kTextColumns> cells_{};
+};
+
+}  // namespace skyhop
