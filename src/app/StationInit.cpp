@@ -1,0 +1,114 @@
+#include "app/StationInit.h"
+
+#include <iostream>
+#include <system_error>
+
+#include "data/DefaultsFile.h"
+#include "frontend/MachineClock.h"
+#include "frontend/ScriptParser.h"
+#include "frontend/ScriptPlatform.h"
+#include "shell/Program.h"
+#include "surface/FatalError.h"
+#include "surface/NumberText.h"
+#include "surface/Surface.h"
+
+#ifndef SKYHOP_SHARE_DIR
+#define SKYHOP_SHARE_DIR "/usr/local/share/skyhop"
+#endif
+
+namespace skyhop {
+namespace fs = std::filesystem;
+
+namespace {
+
+const char* const kStationFiles[] = {"SKYHOP.ATL", "SKYHOP.DEF", "WORLDMAP.DAT"};
+
+bool holdsStationFiles(const fs::path& dir) {
+    std::error_code ec;
+    for (const char* name : kStationFiles) {
+        if (!fs::is_regular_file(dir / name, ec)) return false;
+    }
+    return true;
+}
+
+// A number as the prompt takes it: "-" for negatives, then the digits.
+std::string typedNumber(float x) { return (x < 0 ? "-" : "") + unsignedNumberText(x); }
+
+}  // namespace
+
+std::vector<fs::path> stationSourceCandidates(const fs::path& executable) {
+    return {fs::path(SKYHOP_SHARE_DIR) / "station",
+            executable.parent_path() / ".." / ".." / "station"};
+}
+
+std::string stationInitScript(float homeLatitude, float homeLongitude) {
+    // Title screen, item 2 of the defaults screen with the longitude positive West, accept.
+    return "key Enter\n"
+           "key 2\n"
+           "line " + typedNumber(homeLatitude) + "," + typedNumber(-homeLongitude) + "\n"
+           "key Enter\n";
+}
+
+int initStation(const fs::path& dir, const fs::path& source, const fs::path& executable) {
+    fs::path from = source;
+    if (from.empty()) {
+        for (const fs::path& candidate : stationSourceCandidates(executable)) {
+            if (holdsStationFiles(candidate)) {
+                from = candidate;
+                break;
+            }
+        }
+        if (from.empty()) {
+            std::cerr << "skyhop: no station files (SKYHOP.ATL, SKYHOP.DEF, WORLDMAP.DAT) found in";
+            for (const fs::path& candidate : stationSourceCandidates(executable))
+                std::cerr << ' ' << candidate.lexically_normal().string();
+            std::cerr << '\n';
+            return 1;
+        }
+    } else if (!holdsStationFiles(from)) {
+        std::cerr << "skyhop: " << from.string()
+                  << " does not hold SKYHOP.ATL, SKYHOP.DEF and WORLDMAP.DAT\n";
+        return 1;
+    }
+    std::error_code ec;
+    if (fs::exists(dir / "SKYHOP.DEF", ec)) {
+        std::cerr << "skyhop: " << (dir / "SKYHOP.DEF").string()
+                  << " already exists; not overwriting it\n";
+        return 1;
+    }
+    fs::create_directories(dir, ec);
+    if (ec) {
+        std::cerr << "skyhop: cannot create " << dir.string() << ": " << ec.message() << '\n';
+        return 1;
+    }
+    fs::path absoluteFrom = fs::absolute(from);
+    for (const char* name : kStationFiles) {
+        fs::copy_file(absoluteFrom / name, dir / name, fs::copy_options::overwrite_existing, ec);
+        if (ec) {
+            std::cerr << "skyhop: cannot copy " << name << " to " << dir.string() << ": "
+                      << ec.message() << '\n';
+            return 1;
+        }
+    }
+
+    // The program reads and writes its files in the working directory.
+    fs::current_path(dir);
+    StationDefaults defaults;
+    readDefaults(defaults);
+    ScriptPlatform platform(
+        parseScript(stationInitScript(defaults.homeLatitude, defaults.homeLongitude), "--init"),
+        machineLocalTime());
+    Surface surface(platform);
+    try {
+        runProgram(surface);
+    } catch (const ProgramEnd&) {
+    }
+    if (!fs::is_regular_file("SKYHOP.SCR", ec)) {
+        std::cerr << "skyhop: the map image SKYHOP.SCR was not written\n";
+        return 1;
+    }
+    std::cout << "Station directory ready: " << fs::current_path().string() << '\n';
+    return 0;
+}
+
+}  // namespace skyhop

@@ -1,0 +1,26 @@
+#pragma once
+// `skyhop --init DIR`: prepares a station directory. Copies SKYHOP.ATL, SKYHOP.DEF and
+// WORLDMAP.DAT from the source directory, then runs the program in DIR on a built-in script that
+// enters the home position of the copied SKYHOP.DEF at the defaults screen, so the map is drawn
+// and SKYHOP.SCR saved. Refuses a directory that already holds SKYHOP.DEF.
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace skyhop {
+
+// Where the station files are looked for, in order: the installed share directory, then the
+// source tree's station folder seen from a binary in build/<name>/.
+std::vector<std::filesystem::path> stationSourceCandidates(const std::filesystem::path& executable);
+
+// The built-in script's text for a home position (latitude positive North, longitude positive
+// East as in SKYHOP.DEF).
+std::string stationInitScript(float homeLatitude, float homeLongitude);
+
+// Returns the exit status; reports on stdout/stderr. FatalError from the program run propagates.
+// An empty `source` uses the first candidate that holds all three files.
+int initStation(const std::filesystem::path& dir, const std::filesystem::path& source,
+                const std::filesystem::path& executable);
+
+}  // namespace skyhop

@@ -1,0 +1,110 @@
+#include "data/Lookup.h"
+
+#include <string>
+
+#include "surface/Surface.h"
+
+namespace skyhop {
+
+namespace {
+
+constexpr int kPanelFirstRow = 5;
+constexpr int kPanelLastRow = 24;
+constexpr int kPanelWidth = 24;
+constexpr int kLinesPerPage = 17;
+constexpr std::size_t kListTextWidth = 20;
+
+void blankPanelRows(Surface& surface, int firstRow, int lastRow) {
+    const std::string blanks(kPanelWidth, ' ');
+    for (int row = firstRow; row <= lastRow; ++row) {
+        surface.moveCursor(row, 1);
+        surface.print(blanks);
+    }
+    surface.moveCursor(kPanelFirstRow, 1);
+}
+
+void clearDialogPanel(Surface& surface) {
+    blankPanelRows(surface, kPanelFirstRow, kPanelLastRow);
+}
+
+enum class SearchField { Prefix, Country };
+
+int lookup(Surface& surface, const DxAtlas& atlas, CandidateList& candidates, SearchField field) {
+    surface.setColour(2);
+    clearDialogPanel(surface);
+    std::string query;
+    if (field == SearchField::Prefix) {
+        query = surface.inputText("Enter DX Prefix");
+    } else {
+        surface.printLine("Enter Country Name ");
+        query = surface.inputText("");
+    }
+    toUpperAscii(query);
+    blankPanelRows(surface, kPanelFirstRow, field == SearchField::Prefix ? 5 : 6);
+
+    const auto notFound = [&] {
+        surface.print(query + " Not Found   ");
+        return NoSelection;
+    };
+
+    int examined = 0;  // atlas entries examined so far
+    for (;;) {
+        int nextLine = 1;  // number of the next list line on this page
+        while (examined < atlas.count()) {
+            const AtlasEntry& entry = atlas.entries[examined];
+            ++examined;
+            DxStation& slot = candidates.slot(nextLine);
+            slot = {entry.prefix, entry.country, entry.latitude, entry.longitude};
+
+            std::string candidate = entry.prefix;
+            if (field == SearchField::Country) {
+                candidate = entry.country;
+                toUpperAscii(candidate);
+            }
+            if (!candidateMatches(query, candidate)) continue;
+
+            surface.printFormatted("## ", {static_cast<float>(nextLine)});
+            surface.printLine((slot.prefix + "  " + slot.label).substr(0, kListTextWidth));
+            if (++nextLine > kLinesPerPage) break;
+        }
+        surface.printLine();
+        if (nextLine == 1) return notFound();
+
+        const int listed = nextLine - 1;
+        const int choice = surface.inputWholeNumber(
+            "Select one ", [listed](int j) { return j >= 0 && j <= listed; });
+        if (choice == 0) {
+            if (examined == atlas.count()) return notFound();
+            clearDialogPanel(surface);
+            continue;
+        }
+        clearDialogPanel(surface);
+        DxStation& chosen = candidates.slot(choice);
+        chosen.longitude = -chosen.longitude;  // atlas positive West to system positive East
+        return choice;
+    }
+}
+
+}  // namespace
+
+void toUpperAscii(std::string& text) {
+    for (char& c : text) {
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
+    }
+}
+
+bool candidateMatches(std::string_view query, std::string_view candidate) {
+    if (candidate.empty()) return false;
+    const std::string_view piece = query.substr(0, candidate.size());
+    return candidate.find(piece) != std::string_view::npos;
+}
+
+int lookupByPrefix(Surface& surface, const DxAtlas& atlas, CandidateList& candidates) {
+    return lookup(surface, atlas, candidates, SearchField::Prefix);
+}
+
+int lookupByCountry(Surface& surface, const DxAtlas& atlas, CandidateList& candidates) {
+    return lookup(surface, atlas, candidates, SearchField::Country);
+}
+
+}  // namespace skyhop

@@ -1,0 +1,63 @@
+#include "frontend/PngWriter.h"
+
+#include <png.h>
+
+#include <csetjmp>
+#include <cstdio>
+#include <vector>
+
+#include "frontend/EgaPalette.h"
+#include "surface/FatalError.h"
+
+namespace skyhop {
+namespace {
+
+constexpr int kRowBytes = kScreenWidthPx / 2;  // two 4-bit indices a byte, left pixel high
+
+// Only plain data lives in this frame: libpng reports errors by longjmp.
+bool encode(std::FILE* file, png_bytep* rows) {
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    if (!png) return false;
+    png_infop info = png_create_info_struct(png);
+    if (!info) {
+        png_destroy_write_struct(&png, nullptr);
+        return false;
+    }
+    if (setjmp(png_jmpbuf(png))) {
+        png_destroy_write_struct(&png, &info);
+        return false;
+    }
+    png_color palette[16];
+    for (int i = 0; i < 16; ++i) {
+        palette[i].red = static_cast<png_byte>(kEgaPalette[i] >> 16);
+        palette[i].green = static_cast<png_byte>(kEgaPalette[i] >> 8);
+        palette[i].blue = static_cast<png_byte>(kEgaPalette[i]);
+    }
+    png_init_io(png, file);
+    png_set_IHDR(png, info, kScreenWidthPx, kScreenHeightPx, 4, PNG_COLOR_TYPE_PALETTE,
+                 PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_set_PLTE(png, info, palette, 16);
+    png_set_rows(png, info, rows);
+    png_write_png(png, info, PNG_TRANSFORM_IDENTITY, nullptr);
+    png_destroy_write_struct(&png, &info);
+    return true;
+}
+
+}  // namespace
+
+void writeScreenPng(const Screen& screen, const std::string& path) {
+    std::vector<png_byte> packed(static_cast<std::size_t>(kRowBytes) * kScreenHeightPx);
+    std::vector<png_bytep> rows(kScreenHeightPx);
+    for (int y = 0; y < kScreenHeightPx; ++y) {
+        png_bytep row = packed.data() + static_cast<std::size_t>(y) * kRowBytes;
+        rows[y] = row;
+        for (int x = 0; x < kScreenWidthPx; x += 2)
+            row[x / 2] = static_cast<png_byte>((screen.pixel(x, y) << 4) | screen.pixel(x + 1, y));
+    }
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    if (!file) throw FatalError("Cannot write " + path);
+    bool encoded = encode(file, rows.data());
+    if (std::fclose(file) != 0 || !encoded) throw FatalError("Cannot write " + path);
+}
+
+}  // namespace skyhop

@@ -1,0 +1,14 @@
+#pragma once
+// The screen as a 640 × 350 palette PNG: bit depth 4, the 16 EGA colours as its palette, each
+// pixel's colour number as its index.
+
+#include <string>
+
+#include "surface/Screen.h"
+
+namespace skyhop {
+
+// Replaces the named file; FatalError when it cannot be written.
+void writeScreenPng(const Screen& screen, const std::string& path);
+
+}  // namespace skyhop

@@ -1,0 +1,55 @@
+#include "frontend/ScreenDump.h"
+
+#include <cstdio>
+
+#include "surface/FatalError.h"
+
+namespace skyhop {
+namespace {
+
+char hexDigit(int value) { return "0123456789ABCDEF"[value & 15]; }
+
+}  // namespace
+
+std::string textDump(const Screen& screen) {
+    std::string out;
+    out.reserve(3 * kTextRows * (kTextColumns + 1));
+    for (int row = 1; row <= kTextRows; ++row) {
+        for (int column = 1; column <= kTextColumns; ++column) out += screen.cell(row, column).ch;
+        out += '\n';
+    }
+    for (int row = 1; row <= kTextRows; ++row) {
+        for (int column = 1; column <= kTextColumns; ++column)
+            out += hexDigit(screen.cell(row, column).fg);
+        out += '\n';
+    }
+    for (int row = 1; row <= kTextRows; ++row) {
+        for (int column = 1; column <= kTextColumns; ++column)
+            out += hexDigit(screen.cell(row, column).bg);
+        out += '\n';
+    }
+    return out;
+}
+
+std::vector<unsigned char> pixelDump(const Screen& screen) {
+    const std::uint8_t* pixels = screen.pixelData();
+    return std::vector<unsigned char>(pixels, pixels + kPixelDumpBytes);
+}
+
+void writeFileBytes(const std::string& path, const void* data, std::size_t size) {
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    if (!file) throw FatalError("Cannot write " + path);
+    bool written = std::fwrite(data, 1, size, file) == size;
+    if (std::fclose(file) != 0 || !written) throw FatalError("Cannot write " + path);
+}
+
+void writeTextDump(const Screen& screen, const std::string& path) {
+    std::string text = textDump(screen);
+    writeFileBytes(path, text.data(), text.size());
+}
+
+void writePixelDump(const Screen& screen, const std::string& path) {
+    writeFileBytes(path, screen.pixelData(), kPixelDumpBytes);
+}
+
+}  // namespace skyhop

@@ -1,0 +1,62 @@
+#include "geo/DateTimeText.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+namespace skyhop {
+
+namespace {
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+}  // namespace
+
+float numberAt(std::string_view text, std::size_t position) {
+    std::size_t i = position;
+    while (i < text.size() && text[i] == ' ') ++i;
+    // The longest decimal number from i: sign, digits with an optional point, exponent.
+    std::string number;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+        if (text[i] == '-') number += '-';
+        ++i;
+    }
+    bool anyDigit = false;
+    while (i < text.size() && isDigit(text[i])) {
+        number += text[i++];
+        anyDigit = true;
+    }
+    if (i < text.size() && text[i] == '.') {
+        number += text[i++];
+        while (i < text.size() && isDigit(text[i])) {
+            number += text[i++];
+            anyDigit = true;
+        }
+    }
+    if (!anyDigit) return 0.0f;
+    if (i < text.size() && (text[i] == 'E' || text[i] == 'e' || text[i] == 'D' || text[i] == 'd')) {
+        std::size_t j = i + 1;
+        std::string exponent = "e";
+        if (j < text.size() && (text[j] == '+' || text[j] == '-')) exponent += text[j++];
+        if (j < text.size() && isDigit(text[j])) {
+            while (j < text.size() && isDigit(text[j])) exponent += text[j++];
+            number += exponent;
+        }
+    }
+    // Only digits, sign, point and "e" are left, so the C locale's reading applies; out of range
+    // gives the signed infinity or zero.
+    return std::strtof(number.c_str(), nullptr);
+}
+
+DerivedDateTime deriveDateTime(const SelectedDateTime& selected) {
+    DerivedDateTime derived;
+    // month index = month number − 1, rounded to the nearest integer (halves to even)
+    const float index = std::nearbyint(numberAt(selected.dateText, 0) - 1.0f);
+    derived.monthIndex = std::fabs(index) < 1e9f ? static_cast<int>(index) : 0;
+    derived.day = numberAt(selected.dateText, 3);
+    // T = hours + minutes / 60
+    derived.hours = numberAt(selected.timeText, 0) + numberAt(selected.timeText, 3) / 60.0f;
+    return derived;
+}
+
+}  // namespace skyhop

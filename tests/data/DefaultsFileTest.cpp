@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "ScratchDirectory.h"
+#include "data/DefaultsFile.h"
+#include "surface/FatalError.h"
+
+namespace skyhop {
+namespace {
+
+class DefaultsFileTest : public ::testing::Test {
+  protected:
+    test::ScratchDirectory dir;
+    StationDefaults defaults;
+};
+
+TEST_F(DefaultsFileTest, ReadsItemsInTableOrder) {
+    dir.copyFixture("defaults/SKYHOP.DEF", kDefaultsFileName);
+    readDefaults(defaults);
+
+    EXPECT_EQ(defaults.homeLatitude, 39.5f);
+    EXPECT_EQ(defaults.homeLongitude, -77.0f);
+    EXPECT_EQ(defaults.sunspotNumber, 100.0f);
+    EXPECT_EQ(defaults.redrawMinutes, 20.0f);
+    EXPECT_EQ(defaults.homeAntenna[0].heightMetres, 10.06098f);
+    EXPECT_EQ(defaults.homeAntenna[0].polarisation, "Hor");
+    EXPECT_EQ(defaults.homeAntenna[0].gainDbi, 2.15f);
+    EXPECT_EQ(defaults.homeAntenna[1].polarisation, "Vert");
+    EXPECT_EQ(defaults.homeAntenna[4].polarisation, "vert");  // kept as read
+    EXPECT_EQ(defaults.homeAntenna[7].gainDbi, 10.0f);
+    EXPECT_EQ(defaults.dxAntenna[1].heightMetres, 15.0f);
+    EXPECT_EQ(defaults.dxAntenna[1].polarisation, "Vert");
+    EXPECT_EQ(defaults.dxAntenna[1].gainDbi, 2.15f);
+    EXPECT_EQ(defaults.txPowerWatts, 100.0f);
+    EXPECT_EQ(defaults.minElevationDeg, 3.0f);
+}
+
+TEST_F(DefaultsFileTest, WritesTheFileLayout) {
+    defaults.homeLatitude = 39.5f;
+    defaults.homeLongitude = -77;
+    defaults.sunspotNumber = 100;
+    defaults.redrawMinutes = 20;
+    defaults.homeAntenna[0] = {33.0f / FeetPerMetre, "Hor", 2.15f};
+    defaults.txPowerWatts = 100;
+    defaults.minElevationDeg = 3;
+    writeDefaults(defaults);
+
+    const std::string bytes = dir.readFile(kDefaultsFileName);
+    const std::string line1 = " 39.5         -77            100           20 \r\n";
+    const std::string band1 = " 10.06098 ,   Hor,           2.15 \r\n";
+    const std::string other = " 0 ,          Hor,           0 \r\n";
+    const std::string line18 = " 100 ,         3 \r\n";
+    std::string expected = line1 + band1;
+    for (int line = 3; line <= 17; ++line) expected += other;
+    expected += line18;
+    EXPECT_EQ(bytes, expected);
+}
+
+TEST_F(DefaultsFileTest, ProgramWrittenFileRoundTripsByteForByte) {
+    dir.copyFixture("defaults/SKYHOP.DEF", kDefaultsFileName);
+    readDefaults(defaults);
+    writeDefaults(defaults);
+    EXPECT_EQ(dir.readFile(kDefaultsFileName),
+              test::ScratchDirectory::fixtureBytes("defaults/SKYHOP.DEF"));
+}
+
+TEST_F(DefaultsFileTest, ShortFileEndsWithInputPastEndAndChangesNothing) {
+    dir.copyFixture("defaults/short.def", kDefaultsFileName);
+    defaults.homeLatitude = 12;
+    try {
+        readDefaults(defaults);
+        FAIL() << "no error";
+    } catch (const FatalError& e) {
+        EXPECT_STREQ(e.what(), kInputPastEnd);
+    }
+    EXPECT_EQ(defaults.homeLatitude, 12.0f);
+    EXPECT_EQ(dir.readFile(kDefaultsFileName),
+              test::ScratchDirectory::fixtureBytes("defaults/short.def"));
+}
+
+TEST_F(DefaultsFileTest, MissingFileEndsWithFileNotFound) {
+    try {
+        readDefaults(defaults);
+        FAIL() << "no error";
+    } catch (const FatalError& e) {
+        EXPECT_STREQ(e.what(), kFileNotFound);
+    }
+}
+
+// Only a capital V as the first character counts as vertical.
+struct PolarisationFlag {
+    const char* polarisation;
+    bool vertical;
+};
+
+class VerticalFlagTest : public ::testing::TestWithParam<PolarisationFlag> {};
+
+TEST_P(VerticalFlagTest, FirstCharacterCapitalV) {
+    StationDefaults defaults;
+    defaults.homeVertical.fill(!GetParam().vertical);
+    defaults.dxVertical.fill(!GetParam().vertical);
+    defaults.homeAntenna[2].polarisation = GetParam().polarisation;
+    defaults.dxAntenna[6].polarisation = GetParam().polarisation;
+    deriveVerticalFlags(defaults);
+    for (int band = 0; band < kBandCount; ++band) {
+        EXPECT_EQ(defaults.homeVertical[band], band == 2 && GetParam().vertical) << band;
+        EXPECT_EQ(defaults.dxVertical[band], band == 6 && GetParam().vertical) << band;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, VerticalFlagTest,
+    ::testing::Values(PolarisationFlag{"Vert", true}, PolarisationFlag{"V", true},
+                      PolarisationFlag{"Vertical", true}, PolarisationFlag{"vert", false},
+                      PolarisationFlag{"Hor", false}, PolarisationFlag{" V", false},
+                      PolarisationFlag{"", false}));
+
+}  // namespace
+}  // namespace skyhop
