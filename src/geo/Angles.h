@@ -20,7 +20,8 @@ float subtractIfAbove(float a, float b);
 float relativeLon(float lonDeg, float homeLonDeg);
 // x rounded to the nearest integer (halves to even), without sign, at least two digits.
 std::string twoDigitText(float x);
-// 10·ln(x)/ln(10), x > 0.
+// 10·ln(x)/ln(10), x > 0. A ratio below the smallest normal float (0 and negatives included)
+// counts as that float: about −379.3 dB.
 float toDecibels(float x);
 // 10^(0.1·x).
 float fromDecibels(float x);

@@ -45,4 +45,15 @@ struct Program {
 // FatalError.
 void runProgram(Surface& surface);
 
+// Start-up from the text screen to the first full main screen; the menu loop comes next.
+void startProgram(Program& program);
+
+// The timer interval for a redraw interval in minutes: 60 × minutes rounded to whole seconds
+// (halves to even), within 1 … 86 400.
+int timerIntervalSeconds(float redrawMinutes);
+
+// The station defaults and the map, start-up steps 8 to 11: runDefaults, the timer interval, then
+// the map drawn afresh (homeChanged) or loaded from SKYHOP.SCR. The full main screen follows.
+void setUpStationAndMap(Program& program);
+
 }  // namespace skyhop

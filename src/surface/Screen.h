@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 namespace skyhop {
 
@@ -51,6 +52,7 @@ public:
     // Cell at row 1 … 25, column 1 … 80 (as the text cursor counts).
     const TextCell& cell(int row, int column) const { return cells_[index(row, column)]; }
     TextCell& cell(int row, int column) { return cells_[index(row, column)]; }
+    std::string rowText(int row) const;  // the 80 characters of row 1 … 25
 
     // Front-end hints: whether the text cursor is to be shown, and where.
     bool graphicsMode = false;

@@ -29,6 +29,7 @@
 
 #include "surface/Format.h"
 #include "surface/Key.h"
+#include "surface/PixelRect.h"
 #include "surface/Platform.h"
 #include "surface/PromptParse.h"
 #include "surface/Screen.h"
@@ -132,6 +133,23 @@ public:
     void shortPause();
 
 private:
+    // The state a timer handler may change and that the interrupted work expects back.
+    struct InterruptedState {
+        int row, column;
+        bool cursorVisible;
+        int fg, bg;
+        bool blink;
+        int vx1, vy1, vx2, vy2;
+        bool hasViewport, hasWindow;
+        float wx1, wy1, wx2, wy2, lastX, lastY;
+    };
+    InterruptedState saveState() const;
+    void restoreState(const InterruptedState& state);
+    void serviceDue();  // the cheap check at the start of every operation
+    PixelRect viewport() const { return {vx1_, vy1_, vx2_, vy2_}; }
+    bool yUpWindow() const { return hasWindow_ && wy2_ > wy1_; }
+    void syncCursor();
+    std::string editLine();
     void putChar(char c);
     void lineBreak();
     void plot(int x, int y, int colour);          // clipped to the viewport
@@ -146,6 +164,7 @@ private:
     bool cursorVisible_ = true;
     // viewport, inclusive pixel bounds
     int vx1_ = 0, vy1_ = 0, vx2_ = kScreenWidthPx - 1, vy2_ = kScreenHeightPx - 1;
+    bool hasViewport_ = false;
     bool hasWindow_ = false;
     float wx1_ = 0, wy1_ = 0, wx2_ = 0, wy2_ = 0;
     float lastX_ = 0, lastY_ = 0;  // last world point drawn, for drawLineRelative

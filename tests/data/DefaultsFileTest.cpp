@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "ScratchDirectory.h"
@@ -93,6 +94,10 @@ struct PolarisationFlag {
     const char* polarisation;
     bool vertical;
 };
+
+std::ostream& operator<<(std::ostream& out, const PolarisationFlag& c) {
+    return out << '"' << c.polarisation << '"';
+}
 
 class VerticalFlagTest : public ::testing::TestWithParam<PolarisationFlag> {};
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -93,6 +94,10 @@ struct ItemCase {
     int fileLine;
     const char* written;
 };
+
+std::ostream& operator<<(std::ostream& out, const ItemCase& c) {
+    return out << "item " << c.key << " reply \"" << c.reply << '"';
+}
 
 class DefaultsItemTest : public DefaultsScreenTest,
                          public ::testing::WithParamInterface<ItemCase> {};
@@ -196,6 +201,10 @@ struct LongitudeCase {
     const char* shown;
 };
 
+std::ostream& operator<<(std::ostream& out, const LongitudeCase& c) {
+    return out << "typed " << c.typed;
+}
+
 class HomeLongitudeTest : public DefaultsScreenTest,
                           public ::testing::WithParamInterface<LongitudeCase> {};
 
@@ -223,6 +232,10 @@ struct PolarisationCase {
     const char* typed;
     const char* stored;
 };
+
+std::ostream& operator<<(std::ostream& out, const PolarisationCase& c) {
+    return out << '"' << c.typed << '"';
+}
 
 class PolarisationEntryTest : public DefaultsScreenTest,
                               public ::testing::WithParamInterface<PolarisationCase> {};

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <utility>
 
@@ -21,6 +22,10 @@ struct MatchCase {
     const char* candidate;
     bool matches;
 };
+
+std::ostream& operator<<(std::ostream& out, const MatchCase& c) {
+    return out << '"' << c.query << "\" in \"" << c.candidate << '"';
+}
 
 class CandidateMatchTest : public ::testing::TestWithParam<MatchCase> {};
 

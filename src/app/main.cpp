@@ -1,0 +1,122 @@
+// skyhop: the window (no arguments), a script run (--script FILE), a station directory
+// (--init DIR) or one prediction (predict ...).
+
+#include <CLI/CLI.hpp>
+
+#include <cstring>
+#include <filesystem>
+#include <iostream>
+#include <memory>
+#include <string>
+
+#include "app/PredictCommand.h"
+#include "app/StationInit.h"
+#include "frontend/MachineClock.h"
+#include "frontend/ScriptParser.h"
+#include "frontend/ScriptPlatform.h"
+#include "shell/Program.h"
+#include "surface/FatalError.h"
+#include "surface/Surface.h"
+#ifdef SKYHOP_WITH_SDL
+#include "frontend/sdl/SdlPlatform.h"
+#endif
+
+#ifndef SKYHOP_VERSION
+#define SKYHOP_VERSION "0.1.0"
+#endif
+
+namespace {
+
+constexpr int kUsageStatus = 2;
+
+constexpr const char* kScriptHelp = R"(Script commands, one a line (blank lines and lines starting with # are skipped):
+  clock MM-DD-YYYY HH:MM:SS  set the clock to that local date and time
+  key NAME                   one key: F1 ... F10, Enter, Esc, Backspace, Tab, Space, Up, Down,
+                             Left, Right, Home, End, Insert, Delete, or one printable character
+  type TEXT                  the characters after the first blank, exactly as written
+  line TEXT                  as type, then Enter
+  wait SECONDS               let that much clock time pass (decimals allowed)
+  text FILE                  write the text grid: 25 lines of characters, 25 of foreground and
+                             25 of background colours (one hexadecimal digit a cell)
+  screen FILE                write the screen as a 640 x 350 palette PNG of the 16 colours
+  pixels FILE                write the screen as 224,000 bytes, one colour number a pixel
+The clock starts at the first clock value (else the machine's local time) and moves only by
+wait. Commands other than keys run when the program next asks for a key. When the script is
+used up the run ends with status 0.
+
+The working directory is the station directory: SKYHOP.ATL, SKYHOP.DEF, WORLDMAP.DAT, SKYHOP.SCR.
+Exit status: 0 normal end, 1 fatal error, 2 bad usage, bad script or no display.)";
+
+int runOn(skyhop::Platform& platform) {
+    skyhop::Surface surface(platform);
+    skyhop::runProgram(surface);
+    return 0;
+}
+
+int runScript(const std::string& path) {
+    skyhop::ScriptPlatform platform(skyhop::loadScript(path), skyhop::machineLocalTime());
+    return runOn(platform);
+}
+
+int runWindow() {
+#ifdef SKYHOP_WITH_SDL
+    std::string error;
+    std::unique_ptr<skyhop::SdlPlatform> platform = skyhop::SdlPlatform::open(error);
+    if (!platform) {
+        std::cerr << "skyhop: no display available (use --script FILE to run without a window)\n";
+        return kUsageStatus;
+    }
+    return runOn(*platform);
+#else
+    std::cerr << "skyhop: built without a window (use --script FILE)\n";
+    return kUsageStatus;
+#endif
+}
+
+std::filesystem::path executablePath(const char* argv0) {
+    std::error_code ec;
+    std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
+    return ec ? std::filesystem::absolute(argv0) : self;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc >= 2 && std::strcmp(argv[1], "predict") == 0)
+        return skyhop::predictMain(argc - 1, argv + 1);
+
+    CLI::App app{"SKYHOP: HF propagation and DX mapping. Without options it opens the window.",
+                 "skyhop"};
+    std::string scriptPath, initDir, initFrom;
+    auto* script = app.add_option("--script", scriptPath, "run without a window, from a script")
+                       ->type_name("FILE");
+    auto* init = app.add_option("--init", initDir, "prepare a station directory")
+                     ->type_name("DIR");
+    app.add_option("--from", initFrom, "with --init: take the station files from DIR")
+        ->type_name("DIR")
+        ->needs(init);
+    script->excludes(init);
+    app.set_version_flag("--version", "skyhop " SKYHOP_VERSION);
+    app.footer(std::string("Also: skyhop predict --help\n\n") + kScriptHelp);
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        int status = app.exit(e);
+        return status == 0 ? 0 : kUsageStatus;
+    }
+
+    try {
+        if (!initDir.empty())
+            return skyhop::initStation(initDir, initFrom, executablePath(argv[0]));
+        if (!scriptPath.empty()) return runScript(scriptPath);
+        return runWindow();
+    } catch (const skyhop::ProgramEnd& end) {
+        return end.status;
+    } catch (const skyhop::FatalError& e) {
+        std::cerr << e.what() << '\n';
+        return 1;
+    } catch (const skyhop::ScriptError& e) {
+        std::cerr << e.what() << '\n';
+        return kUsageStatus;
+    }
+}

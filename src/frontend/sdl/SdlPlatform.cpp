@@ -1,0 +1,159 @@
+#include "frontend/sdl/SdlPlatform.h"
+
+#include <SDL2/SDL.h>
+
+#include "frontend/MachineClock.h"
+#include "frontend/WindowFrame.h"
+#include "frontend/sdl/SdlKeys.h"
+#include "surface/FatalError.h"
+
+namespace skyhop {
+namespace {
+
+// The monitor's 4:3 shape: 640 × 350 pixels shown as 4 × 3, each 1.37 times as tall as wide.
+constexpr int kAspectWidth = 4, kAspectHeight = 3;
+constexpr int kDefaultWindowHeightPx = 720;
+constexpr std::uint64_t kFrameIntervalMs = 16;  // at most ~60 presents a second
+constexpr std::uint64_t kBlinkHalfPeriodMs = 250;  // ~2 Hz blink
+constexpr std::uint32_t kIdleSleepMs = 5;
+constexpr std::uint64_t kShortPauseMs = 1000;
+
+bool blinkOnPhase() { return (SDL_GetTicks64() / kBlinkHalfPeriodMs) % 2 == 0; }
+
+}  // namespace
+
+std::unique_ptr<SdlPlatform> SdlPlatform::open(std::string& error) {
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+        error = SDL_GetError();
+        return nullptr;
+    }
+    std::unique_ptr<SdlPlatform> platform(new SdlPlatform());
+    int heightPx = kDefaultWindowHeightPx;
+    SDL_DisplayMode desktop;
+    if (SDL_GetDesktopDisplayMode(0, &desktop) == 0 && desktop.h < heightPx * 10 / 9)
+        heightPx = desktop.h * 8 / 10;  // leave room for the desktop's own bars
+    int widthPx = heightPx * kAspectWidth / kAspectHeight;
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    platform->window_ = SDL_CreateWindow("SKYHOP", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                         widthPx, heightPx,
+                                         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (platform->window_)
+        platform->renderer_ = SDL_CreateRenderer(platform->window_, -1, 0);
+    if (platform->renderer_)
+        platform->texture_ =
+            SDL_CreateTexture(platform->renderer_, SDL_PIXELFORMAT_ARGB8888,
+                              SDL_TEXTUREACCESS_STREAMING, kScreenWidthPx, kScreenHeightPx);
+    if (!platform->texture_) {
+        error = SDL_GetError();
+        return nullptr;  // the destructor releases what was made
+    }
+    // Letterboxed 4:3 whatever the window's shape.
+    SDL_RenderSetLogicalSize(platform->renderer_, kAspectWidth * 240, kAspectHeight * 240);
+    SDL_StartTextInput();
+    platform->frame_.resize(static_cast<std::size_t>(kScreenWidthPx) * kScreenHeightPx);
+    return platform;
+}
+
+SdlPlatform::~SdlPlatform() {
+    if (texture_) SDL_DestroyTexture(texture_);
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+    SDL_Quit();
+}
+
+void SdlPlatform::toggleFullScreen() {
+    bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+void SdlPlatform::handle(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_QUIT:
+            closed_ = true;
+            break;
+        case SDL_KEYDOWN: {
+            SDL_Keycode code = event.key.keysym.sym;
+            bool alt = (event.key.keysym.mod & KMOD_ALT) != 0;
+            if (code == SDLK_F11 || (alt && (code == SDLK_RETURN || code == SDLK_KP_ENTER))) {
+                if (!event.key.repeat) toggleFullScreen();
+                break;
+            }
+            if (auto key = keyFromSdl(code)) keys_.push_back(*key);
+            break;
+        }
+        case SDL_TEXTINPUT:
+            for (const char* p = event.text.text; *p; ++p) {
+                if (*p >= 32 && *p <= 126) keys_.push_back(Key::character(*p));
+            }
+            break;
+        case SDL_WINDOWEVENT:
+            lastPresentMs_ = 0;  // exposed or resized: present again at once
+            break;
+        default:
+            break;
+    }
+    if (closed_) throw ProgramEnd{0};
+}
+
+void SdlPlatform::pumpEvents() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) handle(event);
+}
+
+void SdlPlatform::present(const Screen& screen) {
+    composeFrame(screen, blinkOnPhase(), frame_);
+    SDL_UpdateTexture(texture_, nullptr, frame_.data(), kScreenWidthPx * 4);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+    SDL_RenderPresent(renderer_);
+    lastPresentMs_ = SDL_GetTicks64();
+}
+
+void SdlPlatform::presentIfDue(const Screen& screen) {
+    if (lastPresentMs_ == 0 || SDL_GetTicks64() - lastPresentMs_ >= kFrameIntervalMs)
+        present(screen);
+}
+
+std::optional<Key> SdlPlatform::pollKey(const Screen& screen) {
+    presentIfDue(screen);
+    pumpEvents();
+    if (keys_.empty()) {
+        SDL_Delay(kIdleSleepMs);
+        return std::nullopt;
+    }
+    Key key = keys_.front();
+    keys_.pop_front();
+    return key;
+}
+
+Key SdlPlatform::waitKey(const Screen& screen) {
+    present(screen);
+    for (;;) {
+        pumpEvents();
+        if (!keys_.empty()) {
+            Key key = keys_.front();
+            keys_.pop_front();
+            return key;
+        }
+        // Wake at the next blink phase change, or earlier for an event.
+        auto untilToggle = static_cast<int>(kBlinkHalfPeriodMs -
+                                            SDL_GetTicks64() % kBlinkHalfPeriodMs);
+        SDL_Event event;
+        if (SDL_WaitEventTimeout(&event, untilToggle)) handle(event);
+        presentIfDue(screen);
+    }
+}
+
+LocalTime SdlPlatform::now() { return machineLocalTime(); }
+
+void SdlPlatform::shortPause(const Screen& screen) {
+    std::uint64_t end = SDL_GetTicks64() + kShortPauseMs;
+    while (SDL_GetTicks64() < end) {
+        presentIfDue(screen);
+        pumpEvents();  // keys typed meanwhile stay queued
+        SDL_Delay(10);
+    }
+}
+
+}  // namespace skyhop

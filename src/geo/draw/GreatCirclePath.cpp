@@ -1,0 +1,24 @@
+#include "geo/draw/GreatCirclePath.h"
+
+namespace skyhop {
+
+namespace {
+
+constexpr int kPathColour = 14;
+constexpr int kPreviousPathColour = 2;
+
+void drawPath(Surface& surface, const MapFrame& frame, const PathPoints& points, int colour) {
+    drawPolyline(surface, colour, points.x, points.y, PathPointCount, frame.x, frame.y);
+}
+
+}  // namespace
+
+void drawGreatCirclePath(Surface& surface, const MapFrame& frame, GeoPoint dx, PathMode mode,
+                         GeoPoint home, PathBuffers& buffers) {
+    if (buffers.drawn) drawPath(surface, frame, buffers.points, kPreviousPathColour);
+    buffers.points = greatCirclePoints(dx, mode, home);
+    buffers.drawn = true;
+    drawPath(surface, frame, buffers.points, kPathColour);
+}
+
+}  // namespace skyhop

@@ -1,0 +1,29 @@
+#include "shell/LatLonDialog.h"
+
+#include <array>
+#include <variant>
+#include <vector>
+
+#include "shell/DialogPanel.h"
+#include "surface/NumberText.h"
+#include "surface/Surface.h"
+
+namespace skyhop {
+
+void fillTypedPosition(CandidateList& candidates, float latitude, float longitudeWest) {
+    DxStation& station = candidates.slot(1);
+    station.latitude = latitude;
+    station.longitude = -longitudeWest;
+    station.prefix.clear();
+    station.label = "Lat= " + numberText(latitude) + " .. Long= " + numberText(longitudeWest);
+}
+
+void runLatLonDialog(Surface& surface, CandidateList& candidates) {
+    static constexpr std::array<InputKind, 2> kKinds = {InputKind::Number, InputKind::Number};
+    clearDialogPanel(surface);
+    surface.printLine("Enter DX Lat/Long ");
+    const std::vector<InputValue> reply = surface.promptedInput("", kKinds);
+    fillTypedPosition(candidates, std::get<float>(reply[0]), std::get<float>(reply[1]));
+}
+
+}  // namespace skyhop

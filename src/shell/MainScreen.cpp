@@ -1,0 +1,64 @@
+#include "shell/MainScreen.h"
+
+#include <string>
+
+#include "data/MapFrame.h"
+#include "geo/draw/MapAreas.h"
+#include "geo/draw/Terminator.h"
+#include "shell/DateTimeDialog.h"
+#include "shell/Program.h"
+#include "surface/Surface.h"
+
+namespace skyhop {
+
+namespace {
+
+constexpr float kImageLeft = -180.0f;    // lower-left corner of the map image, world units
+constexpr float kImageBottom = -90.0f;
+constexpr int kSoftKeyRow = 25;
+constexpr int kSoftKeyNumberColour = 2;
+constexpr int kSoftKeyLabelColour = 14;
+
+}  // namespace
+
+void drawMapLayers(Program& program) {
+    Surface& surface = program.surface;
+    const StationDefaults& defaults = program.defaults;
+    surface.clearViewport();
+    program.derived = drawTerminator(surface, program.frame, program.selected,
+                                     defaults.homeLongitude, defaults.sunspotNumber);
+    surface.restoreBlock(kImageLeft, kImageBottom, program.mapImage.bytes);
+    paintMapAreas(surface, defaults.homeLongitude);
+    drawGrid(surface);
+}
+
+void drawSoftKeyLine(Surface& surface) {
+    surface.moveCursor(kSoftKeyRow, 1);
+    for (int n = 1; n <= 9; ++n) {
+        surface.setColour(kSoftKeyNumberColour);
+        surface.print(" F" + std::to_string(n));
+        surface.setColour(kSoftKeyLabelColour);
+        surface.print(SoftKeyLabels[n]);
+    }
+}
+
+void drawMainScreenFromClearing(Program& program) {
+    drawMapLayers(program);
+    drawSoftKeyLine(program.surface);
+}
+
+void drawMainScreenFull(Program& program) {
+    program.surface.enableTimer(true);
+    takeRealTime(program.surface, program.selected);
+    setUpMapFrame(program.surface, program.frame);
+    drawMainScreenFromClearing(program);
+}
+
+void automaticRedraw(Program& program) {
+    takeRealTime(program.surface, program.selected);
+    setUpMapFrame(program.surface, program.frame);
+    drawMapLayers(program);
+    program.surface.enableTimer(true);
+}
+
+}  // namespace skyhop

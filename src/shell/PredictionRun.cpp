@@ -1,0 +1,101 @@
+#include "shell/PredictionRun.h"
+
+#include <cmath>
+
+#include "propagation/report/SignalReport.h"
+#include "shell/MapSeaTest.h"
+#include "shell/Program.h"
+#include "surface/Surface.h"
+
+namespace skyhop {
+
+namespace {
+
+constexpr std::size_t kTitleTextMax = 48;
+constexpr std::size_t kTitleWidth = 49;
+constexpr int kTitleColumn = 26;
+constexpr int kTitleBlankWidth = 54;
+constexpr int kSummaryWidth = 24;
+constexpr int kHighlightColour = 14;
+constexpr int kNormalColour = 2;
+
+void blankFrom(Surface& surface, int row, int column, int width, bool lineBreak) {
+    surface.moveCursor(row, column);
+    surface.print(std::string(width, ' '), lineBreak);
+    surface.moveCursor(row, column);
+}
+
+}  // namespace
+
+std::string predictionTitle(std::string_view prefix, std::string_view label) {
+    std::string t = " " + std::string(prefix) + "  " + std::string(label);
+    if (t.size() > kTitleTextMax) t.resize(kTitleTextMax);
+    t += ' ';
+    if (t.size() >= kTitleTextMax) return t;
+    std::string title = " " + std::string(kTitleWidth - 2, '*') + " ";
+    // p = (49 − L)/2, halves to even; 1-based
+    const auto p = static_cast<std::size_t>(
+        std::nearbyint(static_cast<float>(kTitleWidth - t.size()) / 2.0f));
+    title.replace(p - 1, t.size(), t);
+    return title;
+}
+
+PredictionOutcome runPrediction(Program& program, int slot) {
+    Surface& surface = program.surface;
+    const StationDefaults& defaults = program.defaults;
+    PredictionOutcome out;
+    out.mode = program.pathMode;  // one mode for the model, the summary and the path
+
+    const DxStation& station = program.candidates.slot(slot);
+    out.dx = {station.latitude, station.longitude};
+    out.home = {defaults.homeLatitude, defaults.homeLongitude};
+
+    blankFrom(surface, 1, kTitleColumn, kTitleBlankWidth, false);
+    surface.setColour(kHighlightColour);
+    surface.print(predictionTitle(station.prefix, station.label));
+
+    float TLAT = out.home.lat;
+    float TLON = out.home.lon;
+    float RLAT = out.dx.lat;
+    float RLON = out.dx.lon;
+    std::int16_t pathMode = out.mode == PathMode::Short ? 0 : -1;
+    std::int16_t month = static_cast<std::int16_t>(program.derived.monthIndex + 1);
+    float day = program.derived.day;
+    float localTime = program.derived.hours;
+    float SSN = defaults.sunspotNumber;
+    std::int16_t hops = 0;
+    float Fmuf = 0, F_LUF = 0, E_CUTOFF = 0;
+    const MapSeaTest seaTest(surface);
+    std::int16_t extraHops = 0;
+    predictPropagation(TLAT, TLON, RLAT, RLON, pathMode, month, day, localTime, SSN, hops,
+                       extraHops, Fmuf, F_LUF, E_CUTOFF, defaults, seaTest, program.prediction);
+    out.month = month;
+    out.day = day;
+    out.localTime = localTime;
+    out.SSN = SSN;
+    out.hops = hops;
+    out.Fmuf = Fmuf;
+    out.F_LUF = F_LUF;
+    out.E_CUTOFF = E_CUTOFF;
+
+    blankFrom(surface, 2, kTitleColumn, kTitleBlankWidth, true);
+    surface.printFormatted("Fmuf=##.# Fluf=##.# F-Ecof=##.# MHz ## Hops",
+                           {Fmuf, F_LUF, E_CUTOFF, static_cast<float>(hops)}, true);
+
+    out.summary = pathSummary(out.dx, out.mode, out.home);
+    surface.moveCursor(1, 1);
+    surface.printFormatted("Predicting \\   \\ Path to",
+                           {std::string(out.mode == PathMode::Short ? "Short" : "Long ")}, true);
+    blankFrom(surface, 2, 1, kSummaryWidth, false);
+    surface.printFormatted("Range=#####km,#####nm", {out.summary.rangeKm, out.summary.rangeNm});
+    blankFrom(surface, 3, 1, kSummaryWidth, false);
+    surface.printFormatted("Az=#### El=###.# deg",
+                           {out.summary.azimuthDeg, program.prediction.ELEV});
+    surface.setColour(kNormalColour);
+
+    showSignalReport(surface, program.prediction, Fmuf, F_LUF);
+    drawGreatCirclePath(surface, program.frame, out.dx, out.mode, out.home, program.path);
+    return out;
+}
+
+}  // namespace skyhop

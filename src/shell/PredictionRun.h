@@ -1,0 +1,38 @@
+#pragma once
+// The prediction run for one candidate slot: title, frequency line, range, azimuth and
+// elevation, the signal report and the great-circle path.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "geo/GreatCircle.h"
+
+namespace skyhop {
+
+struct Program;
+
+// The DX title: t = the first 48 characters of " " + prefix + "  " + label, then " "; with
+// L = |t| < 48, t written over " " + 47 asterisks + " " from position p = (49 − L)/2 (halves to
+// even, counted from 1); otherwise t itself.
+std::string predictionTitle(std::string_view prefix, std::string_view label);
+
+// What one run passed to the model and got back, besides Program::prediction.
+struct PredictionOutcome {
+    GeoPoint home;
+    GeoPoint dx;  // longitude positive East
+    PathMode mode = PathMode::Short;
+    std::int16_t month = 0;  // 1 … 12 for a real date
+    float day = 0;
+    float localTime = 0;  // hours
+    float SSN = 0;
+    std::int16_t hops = 0;
+    float Fmuf = 0, F_LUF = 0, E_CUTOFF = 0;  // MHz
+    PathSummary summary;
+};
+
+// One run for slot 1 … 20 of program.candidates, with program.pathMode and the date and time of
+// the last terminator drawing. The model's land/sea test reads the map as displayed.
+PredictionOutcome runPrediction(Program& program, int slot);
+
+}  // namespace skyhop

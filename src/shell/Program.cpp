@@ -1,0 +1,61 @@
+#include "shell/Program.h"
+
+#include <cmath>
+#include <memory>
+
+#include "data/DefaultsScreen.h"
+#include "data/WorldMap.h"
+#include "shell/MainScreen.h"
+#include "shell/MenuLoop.h"
+#include "shell/TitleScreen.h"
+#include "surface/Surface.h"
+
+namespace skyhop {
+
+int timerIntervalSeconds(float redrawMinutes) {
+    constexpr float kMinSeconds = 1.0f;
+    constexpr float kMaxSeconds = 86400.0f;
+    float seconds = std::nearbyint(60.0f * redrawMinutes);  // seconds = 60 · minutes
+    if (!(seconds >= kMinSeconds)) seconds = kMinSeconds;   // NaN included
+    if (seconds > kMaxSeconds) seconds = kMaxSeconds;
+    return static_cast<int>(seconds);
+}
+
+void setUpStationAndMap(Program& program) {
+    Surface& surface = program.surface;
+    runDefaults(surface, program.defaults, program.homeChanged);
+    surface.setTimer(timerIntervalSeconds(program.defaults.redrawMinutes),
+                     [&program] { automaticRedraw(program); });
+    if (program.homeChanged) {
+        // A redraw in the middle of the outlines would be captured with them.
+        surface.holdEvents();
+        setUpMapFrame(surface, program.frame);
+        drawWorldMap(surface, program.frame, program.defaults.homeLongitude, program.mapImage);
+        surface.releaseEvents();
+        program.path.drawn = false;  // the old path belongs to the old map
+    } else {
+        loadMapImage(program.mapImage);
+    }
+}
+
+void startProgram(Program& program) {
+    Surface& surface = program.surface;
+    surface.setTextMode();
+    surface.setColour(2, 0);
+    // The tables and constants are built in; the atlas and map image buffers live in program.
+    surface.setFunctionKeyHandler([&program](int n) { program.lastFunctionKey = n; });
+    surface.enableFunctionKeys(false);
+    showTitleScreen(surface);
+    surface.clearScreen();
+    loadAtlas(surface, program.atlas);
+    setUpStationAndMap(program);
+    drawMainScreenFull(program);
+}
+
+void runProgram(Surface& surface) {
+    const auto program = std::make_unique<Program>(surface);
+    startProgram(*program);
+    runMenuLoop(*program);
+}
+
+}  // namespace skyhop

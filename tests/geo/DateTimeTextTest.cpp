@@ -1,0 +1,67 @@
+#include "geo/DateTimeText.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace skyhop {
+namespace {
+
+struct NumberCase {
+    std::string text;
+    std::size_t position;
+    float expected;
+};
+
+class NumberAtTest : public ::testing::TestWithParam<NumberCase> {};
+
+TEST_P(NumberAtTest, ReadsTheLongestDecimalNumberAtThePosition) {
+    const NumberCase& c = GetParam();
+    EXPECT_EQ(numberAt(c.text, c.position), c.expected) << '"' << c.text << "\" @" << c.position;
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, NumberAtTest,
+                         ::testing::Values(NumberCase{"06-21-2026", 0, 6},
+                                           NumberCase{"06-21-2026", 3, 21},
+                                           NumberCase{"12:34:56", 3, 34},
+                                           NumberCase{"  7:35", 0, 7},   // blanks skipped
+                                           NumberCase{"1.5x", 0, 1.5f},  // decimal point
+                                           NumberCase{"-3-", 0, -3},     // sign
+                                           NumberCase{"1E2", 0, 100},    // exponent
+                                           NumberCase{"2E", 0, 2},       // no exponent digits
+                                           NumberCase{"ab", 0, 0},       // no number
+                                           NumberCase{"-", 0, 0},
+                                           NumberCase{"", 0, 0},
+                                           NumberCase{"12", 3, 0}));  // past the end
+
+struct DeriveCase {
+    std::string date;
+    std::string time;
+    int monthIndex;
+    float day;
+    float hours;
+};
+
+class DeriveDateTimeTest : public ::testing::TestWithParam<DeriveCase> {};
+
+TEST_P(DeriveDateTimeTest, ReadsFixedPositions) {
+    const DeriveCase& c = GetParam();
+    const DerivedDateTime d = deriveDateTime({c.date, c.time});
+    EXPECT_EQ(d.monthIndex, c.monthIndex);
+    EXPECT_EQ(d.day, c.day);
+    EXPECT_FLOAT_EQ(d.hours, c.hours);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, DeriveDateTimeTest,
+    ::testing::Values(DeriveCase{"06-21", "12:00", 5, 21, 12},
+                      DeriveCase{"06-21-2026", "12:30:45", 5, 21, 12.5f},  // clock form
+                      DeriveCase{"6-21", "12:00", 5, 1, 12},   // day from the 4th character
+                      DeriveCase{"01-01", "1:30", 0, 1, 1},    // minutes from the 4th: "0"
+                      DeriveCase{"12-31", "7:35", 11, 31, 7 + 5 / 60.0f},
+                      DeriveCase{"12-31", "10:59", 11, 31, 10 + 59 / 60.0f},
+                      DeriveCase{"13-40", "25:99", 12, 40, 25 + 99 / 60.0f},  // unchecked
+                      DeriveCase{"", "", -1, 0, 0}));
+
+}  // namespace
+}  // namespace skyhop
