@@ -14,7 +14,7 @@ import { readFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { fileURLToPath } from 'node:url';
 import path from 'node:path';
-import { mesh, feature } from 'topojson-client';
+import { mesh } from 'topojson-client';
 
 const toolsDir = path.dirname(fileURLToPath(import.meta.url));
 const require = createRequire(import.meta.url);
@@ -29,7 +29,11 @@ const END_LAT = 999;
 const LEFT_OUT_ISLANDS = [];
 
 // Shore points moved: [lon, lat] as decoded (to 4 decimals) → [lon, lat].
-const MOVED_POINTS = [];
+const MOVED_POINTS = [
+    [[51.3419, 43.1337], [52.4, 43.13]],   // Caspian east shore south of Aktau: clear of seed 34
+    [[12.4327, 37.6126], [12.7, 37.85]],   // west tip of Sicily: opens the Strait of Sicily
+    [[11.0287, 37.0913], [10.95, 36.95]],  // Cape Bon: opens the Strait of Sicily
+];
 
 function key(p) { return `${p[0].toFixed(4)},${p[1].toFixed(4)}`; }
 

@@ -40,7 +40,9 @@ int lookup(Surface& surface, const DxAtlas& atlas, CandidateList& candidates, Se
         query = surface.inputText("");
     }
     toUpperAscii(query);
-    blankPanelRows(surface, kPanelFirstRow, field == SearchField::Prefix ? 5 : 6);
+    // The prompt: row 5, and row 6 for the country.
+    blankPanelRows(surface, kPanelFirstRow,
+                   field == SearchField::Prefix ? kPanelFirstRow : kPanelFirstRow + 1);
 
     const auto notFound = [&] {
         surface.print(query + " Not Found   ");

@@ -13,7 +13,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct Run {
+struct RunResult {
     int status = -1;
     std::string out, err;
 };
@@ -36,12 +36,12 @@ protected:
         std::ofstream(dir / name, std::ios::binary) << content;
     }
     // Runs the program with `arguments` (shell words) in the directory, or in its subdirectory.
-    Run run(const std::string& arguments, const std::string& subdirectory = ".") {
+    RunResult run(const std::string& arguments, const std::string& subdirectory = ".") {
         std::string command = "cd '" + (dir / subdirectory).string() + "' && '" SKYHOP_BINARY
                               "' " + arguments + " >'" + (dir / ".stdout").string() + "' 2>'" +
                               (dir / ".stderr").string() + "' </dev/null";
         int raw = std::system(command.c_str());
-        Run result;
+        RunResult result;
         result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
         result.out = readFile(dir / ".stdout");
         result.err = readFile(dir / ".stderr");
@@ -52,29 +52,29 @@ protected:
 };
 
 TEST_F(CommandLine, VersionAndHelp) {
-    Run version = run("--version");
+    RunResult version = run("--version");
     EXPECT_EQ(version.status, 0);
     EXPECT_EQ(version.out, "skyhop 0.1.0\n");
 
-    Run help = run("--help");
+    RunResult help = run("--help");
     EXPECT_EQ(help.status, 0);
     for (const char* word : {"--script", "--init", "clock MM-DD-YYYY HH:MM:SS", "wait SECONDS",
                              "pixels FILE"})
         EXPECT_NE(help.out.find(word), std::string::npos) << word;
 
-    Run unknown = run("--frobnicate");
+    RunResult unknown = run("--frobnicate");
     EXPECT_EQ(unknown.status, 2);
     EXPECT_FALSE(unknown.err.empty());
 }
 
 TEST_F(CommandLine, BadScriptLineIsReportedAndNothingRuns) {
     write("script.txt", "text first.txt\nkey Enter\nfoo bar\n");
-    Run bad = run("--script script.txt");
+    RunResult bad = run("--script script.txt");
     EXPECT_EQ(bad.status, 2);
     EXPECT_EQ(bad.err, "script.txt:3: unknown command 'foo'\n");
     EXPECT_FALSE(fs::exists(dir / "first.txt"));
 
-    Run missing = run("--script absent.txt");
+    RunResult missing = run("--script absent.txt");
     EXPECT_EQ(missing.status, 2);
     EXPECT_NE(missing.err.find("absent.txt"), std::string::npos);
 }
@@ -82,7 +82,7 @@ TEST_F(CommandLine, BadScriptLineIsReportedAndNothingRuns) {
 TEST_F(CommandLine, MissingStationFileIsFatal) {
     // The title screen takes the key; loading the atlas then fails.
     write("script.txt", "text title.txt\nkey Enter\n");
-    Run r = run("--script script.txt");
+    RunResult r = run("--script script.txt");
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.err, "File not found\n");
     EXPECT_EQ(readFile(dir / "title.txt").size(), 75u * 81u);
@@ -90,7 +90,7 @@ TEST_F(CommandLine, MissingStationFileIsFatal) {
 
 TEST_F(CommandLine, InitPreparesAStationDirectoryOnce) {
     const fs::path fixtures = fs::path(SKYHOP_FIXTURES) / "init";
-    Run init = run("--init station --from '" + fixtures.string() + "'");
+    RunResult init = run("--init station --from '" + fixtures.string() + "'");
     ASSERT_EQ(init.status, 0) << init.err;
     for (const char* name : {"SKYHOP.ATL", "WORLDMAP.DAT"})
         EXPECT_EQ(readFile(dir / "station" / name), readFile(fixtures / name)) << name;
@@ -100,12 +100,12 @@ TEST_F(CommandLine, InitPreparesAStationDirectoryOnce) {
 
     // The prepared directory starts without the home position being entered again.
     write("station/script.txt", "key Enter\nkey Enter\ntext main.txt\n");
-    Run start = run("--script script.txt", "station");
+    RunResult start = run("--script script.txt", "station");
     EXPECT_EQ(start.status, 0) << start.err;
     EXPECT_EQ(readFile(dir / "station" / "main.txt").size(), 75u * 81u);
 
     const std::string defaultsBefore = readFile(dir / "station" / "SKYHOP.DEF");
-    Run again = run("--init station --from '" + fixtures.string() + "'");
+    RunResult again = run("--init station --from '" + fixtures.string() + "'");
     EXPECT_EQ(again.status, 1);
     EXPECT_NE(again.err.find("SKYHOP.DEF"), std::string::npos);
     EXPECT_EQ(readFile(dir / "station" / "SKYHOP.DEF"), defaultsBefore);

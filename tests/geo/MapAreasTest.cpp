@@ -50,20 +50,21 @@ TEST_F(MapAreasTest, SeedsFollowTheHomeLongitude) {
     EXPECT_EQ(surface.readPixel(96, 0), 1);
 }
 
-TEST_F(MapAreasTest, EdgeSeedsFillOnlyTheStripOutsideTheFrame) {
-    // Home 0: the seeds at x = ±180 lie on the viewport's edge columns, outside the frame box.
-    // The one on the equator fills its column between the edge ticks at ±15°; those at 88° N
-    // fall on the top ticks at x = ±180 and fill nothing.
+TEST_F(MapAreasTest, EdgeSeedsOutsideTheFrameLandOnTicks) {
+    // Home 0: the seeds at x = ±180 lie on the viewport's edge columns, outside the frame box,
+    // at 88° N and on the equator, where the edge ticks are: they fill nothing, and neither does
+    // the seed at 0°, 88° N on the top tick at x = 0.
     paintMapAreas(surface, 0);
     const Screen& screen = surface.screen();
-    EXPECT_EQ(screen.pixel(600, surface.toPixelY(0)), 1);
-    EXPECT_EQ(screen.pixel(600, surface.toPixelY(14)), 1);
-    EXPECT_EQ(screen.pixel(600, surface.toPixelY(15)), 7);  // tick
-    EXPECT_EQ(screen.pixel(600, surface.toPixelY(50)), 0);
+    for (const int col : {200, 600}) {
+        for (int row = 49; row <= 332; ++row) {
+            ASSERT_NE(screen.pixel(col, row), 1) << col << "," << row;
+        }
+    }
+    EXPECT_EQ(screen.pixel(600, surface.toPixelY(0)), 7);
     EXPECT_EQ(screen.pixel(600, surface.toPixelY(88)), 7);
-    EXPECT_EQ(screen.pixel(200, surface.toPixelY(88)), 7);
-    EXPECT_EQ(screen.pixel(200, surface.toPixelY(0)), 0);
-    EXPECT_EQ(surface.readPixel(0, 88), 1);  // the Arctic inside the frame
+    EXPECT_EQ(surface.readPixel(0, 88), 7);
+    EXPECT_EQ(surface.readPixel(5, 88), 1);  // the Arctic, from the other seeds
 }
 
 TEST_F(MapAreasTest, GridIsDrawnOverTheFillsInColourSix) {

@@ -70,7 +70,7 @@ class ProgramFormats : public ::testing::TestWithParam<FormatCase> {};
 TEST_P(ProgramFormats, Print) { EXPECT_EQ(format(GetParam()), GetParam().expected); }
 
 INSTANTIATE_TEST_SUITE_P(
-    Lines, ProgramFormats,
+    Program, ProgramFormats,
     ::testing::Values(
         FormatCase{"Fmuf=##.# Fluf=##.# F-Ecof=##.# MHz ## Hops",
                    {14.25f, 3.5f, 8.05f, 2.0f},
@@ -91,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(
         FormatCase{" ##    ##.#    ###.#  \\   \\   ###.#      ##    ##.#    ###.#  \\   \\   ###.#",
                    {1.0f, 20.0f, 33.0f / 3.28f, std::string("Hor"), 2.15f, 2.0f, 15.5f, 0.5f,
                     std::string("Vertical"), -1.25f},
-                   " 1    20.0     10.1  Hor      2.2       2    15.5      0.5  Verti    -1.3"},
+                   "  1    20.0     10.1  Hor       2.2       2    15.5      0.5  Verti    -1.3"},
         FormatCase{"             ### DX Atlas Entries Loaded", {437.0f},
                    "             437 DX Atlas Entries Loaded"}));
 

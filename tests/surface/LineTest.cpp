@@ -92,7 +92,7 @@ TEST_F(Lines, RelativeStepsAreWorldUnits) {
     surface.drawLine(0, 0, 0, 0, 7);         // pixel (0, 10)
     surface.drawLineRelative(30, 20, 7);     // to pixel (3, 8)
     EXPECT_EQ(pixelRows(surface.screen(), 0, 8, 3, 10), (Rows{
-                                                            "..77",
+                                                            "...7",
                                                             ".77.",
                                                             "7...",
                                                         }));

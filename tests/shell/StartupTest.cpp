@@ -1,0 +1,135 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "ShellTestSupport.h"
+#include "shell/Program.h"
+
+namespace skyhop::test {
+namespace {
+
+TEST(TitleScreen, LayoutInGreenOnTheTextScreenThenOneKey) {
+    StationDirectory station;
+    Session session;
+    session.platform.recording = true;
+    session.start();
+    ASSERT_FALSE(session.platform.waits.empty());
+    const Screen& title = session.platform.waits.front();
+    EXPECT_FALSE(title.graphicsMode);
+    EXPECT_EQ(rowText(title, 1), "");
+    EXPECT_EQ(rowText(title, 2), "");
+    EXPECT_NE(rowText(title, 3).find("SKYHOP"), std::string::npos);
+    EXPECT_EQ(rowText(title, 4), std::string(25, ' ') + "Adapted from MINIMUF 3.5");
+    EXPECT_NE(rowText(title, 5), "");
+    for (int row : {6, 7, 19, 20, 23, 25}) EXPECT_EQ(rowText(title, row), "") << "row " << row;
+    for (int row = 8; row <= 18; ++row) EXPECT_NE(rowText(title, row), "") << "row " << row;
+    EXPECT_NE(rowText(title, 21), "");
+    EXPECT_NE(rowText(title, 22), "");
+    EXPECT_EQ(rowText(title, 24), std::string(21, ' ') + "Hit any key to proceed");
+    EXPECT_EQ(title.cursorRow, 24);
+    EXPECT_EQ(title.cursorColumn, 44);
+    for (int row = 1; row <= kTextRows; ++row) {
+        for (int column = 1; column <= kTextColumns; ++column) {
+            if (title.cell(row, column).ch != ' ') ASSERT_EQ(title.cell(row, column).fg, 2);
+        }
+    }
+    // The key after the title screen is discarded: the atlas screen comes next.
+    ASSERT_GE(session.platform.waits.size(), 2u);
+    EXPECT_NE(rowText(session.platform.waits[1], 1).find("Default Values"), std::string::npos);
+}
+
+// Before the menu first polls, function keys are ordinary keys: F5 passes the title screen and F1
+// accepts the defaults, and neither raises its event, so an ordinary key at the menu still selects
+// by prefix.
+TEST(Startup, FunctionKeysBeforeTheMenuAreOrdinaryKeys) {
+    StationDirectory station;
+    Session session;
+    session.platform.pushKey(Key::function(5));
+    session.platform.pushKey(Key::function(1));
+    startProgram(*session.program);
+    EXPECT_EQ(session.program->lastFunctionKey, 0);
+    session.platform.pushKey(Key::character('q'));
+    session.menu();
+    EXPECT_EQ(session.program->lastFunctionKey, 0);
+    EXPECT_EQ(rowText(session.screen(), 5).substr(0, 15), "Enter DX Prefix");
+}
+
+TEST(Startup, TimerIsEnabledOnlyFromTheMainScreenOn) {
+    StationDirectory station;
+    Session session;
+    session.platform.pushKey(Key::character('x'));
+    session.platform.pushWait(5000);  // during the defaults screen: no timer yet
+    session.platform.pushKey(Key{KeyCode::Enter, 0});
+    startProgram(*session.program);
+    EXPECT_TRUE(session.surface.timerEnabled());
+    EXPECT_EQ(session.program->selected.timeText, "13:23:20");  // taken by the main screen
+}
+
+struct IntervalCase {
+    float minutes;
+    int seconds;
+};
+class TimerInterval : public ::testing::TestWithParam<IntervalCase> {};
+TEST_P(TimerInterval, SixtyTimesMinutesRoundedAndClamped) {
+    EXPECT_EQ(timerIntervalSeconds(GetParam().minutes), GetParam().seconds);
+}
+INSTANTIATE_TEST_SUITE_P(
+    Minutes, TimerInterval,
+    ::testing::Values(IntervalCase{10, 600}, IntervalCase{0.125f, 8},  // 7.5 → 8
+                      IntervalCase{0.375f, 22},                        // 22.5 → 22
+                      IntervalCase{0.001f, 1}, IntervalCase{0, 1}, IntervalCase{-5, 1},
+                      IntervalCase{1440, 86400}, IntervalCase{1e30f, 86400}));
+
+TEST(Startup, WithoutHomeChangeTheOutlineFileIsNeverOpened) {
+    StationDirectory station;
+    station.remove("WORLDMAP.DAT");
+    const std::string savedMap = station.read("SKYHOP.SCR");
+    Session session;
+    session.start();
+    session.key(8);
+    session.platform.pushKey(Key{KeyCode::Enter, 0});  // accept the defaults again
+    session.key(9);
+    EXPECT_EQ(session.menu(), 0);
+    EXPECT_EQ(station.read("SKYHOP.SCR"), savedMap);
+    EXPECT_EQ(rowText(session.screen(), 25).substr(0, 7), " F1Prfx");
+}
+
+TEST(Startup, WithoutHomeChangeAMissingSavedMapEndsTheProgram) {
+    StationDirectory station(false);
+    Session session;
+    try {
+        session.start();
+        FAIL() << "no FatalError";
+    } catch (const FatalError& e) {
+        EXPECT_STREQ(e.what(), kFileNotFound);
+    }
+}
+
+// Item 2 at the defaults screen rebuilds the map, saves it and forgets the previous path; from
+// then on every pass through the defaults redraws the map.
+TEST(Startup, HomeChangeDrawsAndSavesTheMapAndForgetsThePath) {
+    StationDirectory station(false);
+    Session session;
+    session.platform.pushKey(Key::character('x'));
+    session.platform.pushKey(Key::character('2'));
+    session.line("40,75");
+    session.platform.pushKey(Key{KeyCode::Enter, 0});
+    startProgram(*session.program);
+    EXPECT_TRUE(session.program->homeChanged);
+    EXPECT_EQ(station.read("SKYHOP.SCR").size(), 7u + MapImage::kSavedBytes);
+
+    session.key(3);
+    session.line("51.5,0");
+    session.menu();
+    EXPECT_TRUE(session.program->path.drawn);
+
+    station.remove("SKYHOP.SCR");
+    session.key(8);
+    session.platform.pushKey(Key{KeyCode::Enter, 0});
+    session.menu();
+    EXPECT_FALSE(session.program->path.drawn);
+    EXPECT_EQ(station.read("SKYHOP.SCR").size(), 7u + MapImage::kSavedBytes);
+}
+
+}  // namespace
+}  // namespace skyhop::test
