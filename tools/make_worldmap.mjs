@@ -26,13 +26,13 @@ const BREAK_LAT = 99;
 const END_LAT = 999;
 
 // Islands left out: name of the country and a box (lon/lat degrees) holding the whole island.
-const LEFT_OUT_ISLANDS = [];
+const LEFT_OUT_ISLANDS = [
+    { name: 'Sicily', lonMin: 12.3, lonMax: 15.8, latMin: 36.5, latMax: 38.4 },  // closes the Strait of Sicily
+];
 
 // Shore points moved: [lon, lat] as decoded (to 4 decimals) → [lon, lat].
 const MOVED_POINTS = [
     [[51.3419, 43.1337], [52.4, 43.13]],   // Caspian east shore south of Aktau: clear of seed 34
-    [[12.4327, 37.6126], [12.7, 37.85]],   // west tip of Sicily: opens the Strait of Sicily
-    [[11.0287, 37.0913], [10.95, 36.95]],  // Cape Bon: opens the Strait of Sicily
 ];
 
 function key(p) { return `${p[0].toFixed(4)},${p[1].toFixed(4)}`; }

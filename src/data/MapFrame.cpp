@@ -50,8 +50,8 @@ void setMapViewport(Surface& surface, int colour, int x1, int x2, int y1, int y2
 
 void drawPolyline(Surface& surface, int colour, std::span<const float> xs,
                   std::span<const float> ys, int n, const AxisExtent& ax, const AxisExtent& ay) {
-    const std::size_t count = std::min({static_cast<std::size_t>(std::max(n, 0)), xs.size(),
-                                        ys.size()});
+    const std::size_t count =
+        std::min({static_cast<std::size_t>(std::max(n, 0)), xs.size(), ys.size()});
     const float limitX = kPolylineJumpFraction * ax.span;
     const float limitY = kPolylineJumpFraction * ay.span;
     for (std::size_t j = 1; j < count; ++j) {

@@ -22,8 +22,12 @@ constexpr unsigned char kCr = 13;
 constexpr unsigned char kLf = 10;
 constexpr unsigned char kEndOfData = 26;
 
-bool isDigit(unsigned char c) { return c >= '0' && c <= '9'; }
-bool isExponentLetter(char c) { return c == 'E' || c == 'D' || c == 'e' || c == 'd'; }
+bool isDigit(unsigned char c) {
+    return c >= '0' && c <= '9';
+}
+bool isExponentLetter(char c) {
+    return c == 'E' || c == 'D' || c == 'e' || c == 'd';
+}
 
 // Value of the longest leading part of item that forms a decimal number:
 // [sign] digits [. digits] [(E|D) [sign] digits]; 0 when there is none. Overflow gives ±FLT_MAX.
@@ -81,7 +85,9 @@ void TextItemReader::close() {
     pos_ = 0;
 }
 
-bool TextItemReader::atEnd() const { return pos_ >= data_.size(); }
+bool TextItemReader::atEnd() const {
+    return pos_ >= data_.size();
+}
 
 namespace {
 

@@ -15,7 +15,9 @@ void TextItemWriter::create(const std::string& fileName) {
     column_ = 0;
 }
 
-void TextItemWriter::writeNumber(float x) { writeText(numberText(x) + " "); }
+void TextItemWriter::writeNumber(float x) {
+    writeText(numberText(x) + " ");
+}
 
 void TextItemWriter::writeText(std::string_view s) {
     buffer_ += s;
@@ -31,6 +33,8 @@ void TextItemWriter::endLine() {
     column_ = 0;
 }
 
-void TextItemWriter::close() { replaceFileAtomically(fileName_, buffer_); }
+void TextItemWriter::close() {
+    replaceFileAtomically(fileName_, buffer_);
+}
 
 }  // namespace skyhop

@@ -14,17 +14,17 @@ namespace skyhop {
 namespace {
 
 constexpr int kOutlineColour = 7;
-constexpr float kEndLatitude = 900.0f;    // |a| above: end of the data
-constexpr float kBreakLatitude = 91.0f;   // |a| above: end of the outline piece
-constexpr float kJumpDeg = 20.0f;         // a longer step starts a new piece
-constexpr float kNearEdgeDeg = 170.0f;    // a previous point beyond this lies near the edge
-constexpr float kEdgeX = 181.0f;          // where a piece crossing the edge ends and restarts
+constexpr float kEndLatitude = 900.0f;   // |a| above: end of the data
+constexpr float kBreakLatitude = 91.0f;  // |a| above: end of the outline piece
+constexpr float kJumpDeg = 20.0f;        // a longer step starts a new piece
+constexpr float kNearEdgeDeg = 170.0f;   // a previous point beyond this lies near the edge
+constexpr float kEdgeX = 181.0f;         // where a piece crossing the edge ends and restarts
 constexpr int kZoneColumns = 14;
 
 // The current outline piece: points 1 … k; point 0 stays (0, 0) so the first point of a piece is
 // compared against it.
 class OutlinePiece {
-public:
+  public:
     OutlinePiece() : lon_(1, 0.0f), lat_(1, 0.0f) {}
     int size() const { return k_; }
     float lastLon() const { return lon_[k_]; }
@@ -42,7 +42,7 @@ public:
     std::span<const float> lons() const { return std::span(lon_).subspan(1, k_); }
     std::span<const float> lats() const { return std::span(lat_).subspan(1, k_); }
 
-private:
+  private:
     std::vector<float> lon_;
     std::vector<float> lat_;
     int k_ = 0;
@@ -57,7 +57,7 @@ std::string progressText(int previousRecord, int record) {
 }
 
 class OutlineDrawer {
-public:
+  public:
     OutlineDrawer(Surface& surface, const MapFrame& frame) : surface_(surface), frame_(frame) {}
 
     OutlinePiece piece;
@@ -65,8 +65,8 @@ public:
 
     // Draws the piece, updates the progress line and empties the piece.
     void flush() {
-        drawPolyline(surface_, kOutlineColour, piece.lons(), piece.lats(), piece.size(),
-                     frame_.x, frame_.y);
+        drawPolyline(surface_, kOutlineColour, piece.lons(), piece.lats(), piece.size(), frame_.x,
+                     frame_.y);
         surface_.setColour(2);
         surface_.moveCursor(1, 1);
         surface_.print(progressText(previousRecord_, record));
@@ -74,7 +74,7 @@ public:
         piece.clear();
     }
 
-private:
+  private:
     Surface& surface_;
     const MapFrame& frame_;
     int previousRecord_ = 0;

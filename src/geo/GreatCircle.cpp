@@ -60,8 +60,8 @@ PathPoints greatCirclePoints(GeoPoint dx, PathMode mode, GeoPoint home) {
         for (int j = 0; j < 3; ++j) q[j] = d[j] * std::sin(t) + h[j] * std::cos(t);
         const float length = std::sqrt(q[0] * q[0] + q[1] * q[1] + q[2] * q[2]);
         for (float& qj : q) qj /= length;
-        const float latDeg = std::atan(q[2] / std::sqrt(q[0] * q[0] + q[1] * q[1])) *
-                             DegreesPerRadian;
+        const float latDeg =
+            std::atan(q[2] / std::sqrt(q[0] * q[0] + q[1] * q[1])) * DegreesPerRadian;
         const float cosLat = std::cos(latDeg / DegreesPerRadian);
         q[0] /= cosLat;
         q[1] /= cosLat;

@@ -17,7 +17,8 @@ SunPosition sunPosition(int monthIndex, float day, float hours, float homeLonDeg
     const int month = monthIndex + 1;
     if (month >= 4 && month <= 10) sun.noonHours += 1.0f;  // summer time, April … October
     // λs = −2π(T − Tn)/24 + home longitude
-    sun.subsolarLon = (-2.0f * Pi * (hours - sun.noonHours)) / 24.0f + homeLonDeg / DegreesPerRadian;
+    sun.subsolarLon =
+        (-2.0f * Pi * (hours - sun.noonHours)) / 24.0f + homeLonDeg / DegreesPerRadian;
     return sun;
 }
 

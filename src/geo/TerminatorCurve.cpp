@@ -10,7 +10,9 @@ namespace skyhop {
 namespace {
 
 // Brings a relative longitude once into −180 … 180.
-float wrapOnce(float x) { return std::fabs(x) > 180.0f ? x - sgn(x) * 360.0f : x; }
+float wrapOnce(float x) {
+    return std::fabs(x) > 180.0f ? x - sgn(x) * 360.0f : x;
+}
 
 }  // namespace
 

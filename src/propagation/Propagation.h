@@ -33,6 +33,7 @@ struct ControlPointTrace {
     float T_SUN = 0, T_RISE = 0, T_SET = 0;  // hours (rise/set unset in polar night: 0)
     float MUF = 0, E_SCREEN = 0, E_LUF = 0;  // MHz
     float absorptionIndexA = 0;              // A of the absorption step, before the band divisor
+    float fH = 0;                            // gyrofrequency of the absorption step, MHz
     bool polarNight = false;
 };
 
@@ -58,6 +59,19 @@ struct PropagationResults {
 
 // The fourteen parameters in their fixed order, all by reference (outputs: hops, Fmuf, F_LUF,
 // E_CUTOFF), then the shared settings the model reads and the record it writes.
+//
+// Every input gives finite results:
+// - GMT is brought into 0 … 24 both ways (24 added below 0, subtracted above 24).
+// - Stations within about 9 km of each other have D = 0: one hop (plus extraHops), ELEV = 90°,
+//   R.SLANT = 300 km, every point at the DX station; the E-layer ray is then vertical.
+// - Coincident or antipodal stations (sin D = 0) take the great circle along the DX station's
+//   meridian northwards; a DX station within about 9 km of a pole puts the path on the home
+//   station's meridian (long path: on the opposite one as far as the other pole).
+// - hops stays within 1 … 32767 (εmin at or near 90°, negative extraHops).
+// - A control point whose sunlit period has no length counts as polar night; its absorption takes
+//   the floor index 0.1, as a zenith angle of 102° or more does.
+// - Power ratios below the smallest normal float, a transmitter power of 0 W or less among them,
+//   count as that float in decibels (about −379.3 dB).
 void predictPropagation(float& TLAT, float& TLON, float& RLAT, float& RLON, std::int16_t& pathMode,
                         std::int16_t& month, float& day, float& localTime, float& SSN,
                         std::int16_t& hops, std::int16_t& extraHops, float& Fmuf, float& F_LUF,

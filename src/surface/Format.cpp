@@ -111,7 +111,8 @@ std::string formatNumberField(float value, int integerPositions, int decimals, b
         exponent = -decimals;
     }
     // scaled = |rounded value| × 10^decimals as a digit string
-    std::string scaled = digits.empty() ? std::string() : digits + std::string(exponent + decimals, '0');
+    std::string scaled =
+        digits.empty() ? std::string() : digits + std::string(exponent + decimals, '0');
     const bool negative = d.negative && !scaled.empty();
     if (scaled.size() < static_cast<std::size_t>(decimals)) {
         scaled.insert(0, decimals - scaled.size(), '0');

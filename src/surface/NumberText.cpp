@@ -15,8 +15,7 @@ DecimalDigits decimalDigits(float x) {
     }
     result.negative = x < 0.0f;
     // Infinities have no digits; they read as the largest finite value.
-    const float magnitude =
-        std::isinf(x) ? std::numeric_limits<float>::max() : std::fabs(x);
+    const float magnitude = std::isinf(x) ? std::numeric_limits<float>::max() : std::fabs(x);
     // "d.dddddde±XX": the exact value of the float correctly rounded to 7 significant digits.
     char buffer[32];
     std::snprintf(buffer, sizeof buffer, "%.6e", static_cast<double>(magnitude));
@@ -56,7 +55,7 @@ std::string unsignedNumberText(float x) {
 }
 
 std::string numberText(float x) {
-    return (decimalDigits(x).negative ? "-" : " ") + unsignedNumberText(x);
+    return (x < 0.0f ? "-" : " ") + unsignedNumberText(x);
 }
 
 }  // namespace skyhop

@@ -13,7 +13,9 @@ struct ReplyItem {
     bool quoted = false;
 };
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // Splits at commas; an item whose first non-blank byte is a double quote runs to the closing
 // quote (or the end of the line), and only blanks may follow it before the comma.

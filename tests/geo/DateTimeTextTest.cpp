@@ -1,8 +1,8 @@
-#include "geo/DateTimeText.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
+
+#include "geo/DateTimeText.h"
 
 namespace skyhop {
 namespace {
@@ -30,8 +30,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, NumberAtTest,
                                            NumberCase{"1E2", 0, 100},    // exponent
                                            NumberCase{"2E", 0, 2},       // no exponent digits
                                            NumberCase{"ab", 0, 0},       // no number
-                                           NumberCase{"-", 0, 0},
-                                           NumberCase{"", 0, 0},
+                                           NumberCase{"-", 0, 0}, NumberCase{"", 0, 0},
                                            NumberCase{"12", 3, 0}));  // past the end
 
 struct DeriveCase {
@@ -56,8 +55,8 @@ INSTANTIATE_TEST_SUITE_P(
     Texts, DeriveDateTimeTest,
     ::testing::Values(DeriveCase{"06-21", "12:00", 5, 21, 12},
                       DeriveCase{"06-21-2026", "12:30:45", 5, 21, 12.5f},  // clock form
-                      DeriveCase{"6-21", "12:00", 5, 1, 12},   // day from the 4th character
-                      DeriveCase{"01-01", "1:30", 0, 1, 1},    // minutes from the 4th: "0"
+                      DeriveCase{"6-21", "12:00", 5, 1, 12},  // day from the 4th character
+                      DeriveCase{"01-01", "1:30", 0, 1, 1},   // minutes from the 4th: "0"
                       DeriveCase{"12-31", "7:35", 11, 31, 7 + 5 / 60.0f},
                       DeriveCase{"12-31", "10:59", 11, 31, 10 + 59 / 60.0f},
                       DeriveCase{"13-40", "25:99", 12, 40, 25 + 99 / 60.0f},  // unchecked

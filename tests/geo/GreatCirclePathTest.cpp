@@ -1,9 +1,8 @@
-#include "geo/draw/GreatCirclePath.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 
+#include "geo/draw/GreatCirclePath.h"
 #include "surface/QueuePlatform.h"
 #include "surface/Surface.h"
 
@@ -11,7 +10,7 @@ namespace skyhop {
 namespace {
 
 class GreatCirclePathTest : public ::testing::Test {
-protected:
+  protected:
     GreatCirclePathTest() : surface(platform) {
         surface.setGraphicsMode();
         setUpMapFrame(surface, frame);
@@ -41,22 +40,21 @@ TEST_F(GreatCirclePathTest, PreviousPathIsDrawnOverInColourTwo) {
     drawGreatCirclePath(surface, frame, {-34, -58}, PathMode::Short, home, buffers);
     EXPECT_EQ(surface.readPixel(75, 51.5f), 2);
     EXPECT_EQ(surface.readPixel(17, -34), 14);  // Δλ = −58 + 75
-    EXPECT_EQ(surface.readPixel(0, 40), 14);     // home is on both: the new path wins
+    EXPECT_EQ(surface.readPixel(0, 40), 14);    // home is on both: the new path wins
     EXPECT_NEAR(buffers.points.x[PathPointCount - 1], 17, 1e-3f);
 }
 
 TEST_F(GreatCirclePathTest, LongPathIsBrokenAtTheMapEdge) {
     drawGreatCirclePath(surface, frame, {51.5f, 0}, PathMode::Long, home, buffers);
-    // Somewhere the path leaves one side of the map and comes back on the other.
-    int jumps = 0;
+    // Where the path leaves one side of the map and comes back on the other, no line joins them.
+    int jump = 0;
     for (int i = 1; i < PathPointCount; ++i) {
-        jumps += std::fabs(buffers.points.x[i] - buffers.points.x[i - 1]) > 108;
+        if (std::fabs(buffers.points.x[i] - buffers.points.x[i - 1]) > 108) jump = i;
     }
-    EXPECT_GE(jumps, 1);
-    // No segment runs across the map: the row through home shows only the path's own pixels.
-    const int homeRow = surface.toPixelY(40);
+    ASSERT_GT(jump, 0);
+    const int row = surface.toPixelY((buffers.points.y[jump] + buffers.points.y[jump - 1]) / 2);
     int lit = 0;
-    for (int col = 200; col <= 600; ++col) lit += surface.screen().pixel(col, homeRow) == 14;
+    for (int col = 200; col <= 600; ++col) lit += surface.screen().pixel(col, row) == 14;
     EXPECT_LT(lit, 20);
 }
 

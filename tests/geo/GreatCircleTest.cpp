@@ -1,10 +1,9 @@
-#include "geo/GreatCircle.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "geo/Constants.h"
+#include "geo/GreatCircle.h"
 
 namespace skyhop {
 namespace {
@@ -37,18 +36,42 @@ INSTANTIATE_TEST_SUITE_P(
         SummaryCase{"ShortToLondon", {40, -75}, {51.5f, 0}, PathMode::Short, 5690, 50.5f, 5},
         SummaryCase{"LongToLondon", {40, -75}, {51.5f, 0}, PathMode::Long, 34297, 230.5f, 5},
         SummaryCase{"ShortAtHome", {40, -75}, {40, -75}, PathMode::Short, 0, 0, 0.01f},
-        SummaryCase{"LongAtHome", {40, -75}, {40, -75}, PathMode::Long, kCircumferenceKm, 0,
-                    0.01f},
-        SummaryCase{"DueEastOnEquator", {0, 0}, {0, 90}, PathMode::Short, Pi / 2 * EarthRadiusKm,
-                    90, 0.05f},
-        SummaryCase{"PoleToEquatorSameMeridian", {90, 20}, {0, 20}, PathMode::Short,
-                    Pi / 2 * EarthRadiusKm, 180, 0.05f},
-        SummaryCase{"PoleToDxEast", {90, 0}, {30, 45}, PathMode::Short,
-                    60 / DegreesPerRadian * EarthRadiusKm, 135, 0.05f},
-        SummaryCase{"PoleToDxWest", {90, 0}, {-20, -90}, PathMode::Short,
-                    110 / DegreesPerRadian * EarthRadiusKm, 270, 0.05f},
-        SummaryCase{"PoleToDxFarEast", {90, 0}, {60, 170}, PathMode::Short,
-                    30 / DegreesPerRadian * EarthRadiusKm, 10, 0.05f}),
+        SummaryCase{"LongAtHome", {40, -75}, {40, -75}, PathMode::Long, kCircumferenceKm, 0, 0.01f},
+        SummaryCase{"DueEastOnEquator",
+                    {0, 0},
+                    {0, 90},
+                    PathMode::Short,
+                    Pi / 2 * EarthRadiusKm,
+                    90,
+                    0.05f},
+        SummaryCase{"PoleToEquatorSameMeridian",
+                    {90, 20},
+                    {0, 20},
+                    PathMode::Short,
+                    Pi / 2 * EarthRadiusKm,
+                    180,
+                    0.05f},
+        SummaryCase{"PoleToDxEast",
+                    {90, 0},
+                    {30, 45},
+                    PathMode::Short,
+                    60 / DegreesPerRadian* EarthRadiusKm,
+                    135,
+                    0.05f},
+        SummaryCase{"PoleToDxWest",
+                    {90, 0},
+                    {-20, -90},
+                    PathMode::Short,
+                    110 / DegreesPerRadian* EarthRadiusKm,
+                    270,
+                    0.05f},
+        SummaryCase{"PoleToDxFarEast",
+                    {90, 0},
+                    {60, 170},
+                    PathMode::Short,
+                    30 / DegreesPerRadian* EarthRadiusKm,
+                    10,
+                    0.05f}),
     [](const auto& info) { return info.param.name; });
 
 TEST(PathSummaryNauticalMiles, LondonPaths) {
@@ -81,8 +104,7 @@ struct EndsCase {
     float dxRelativeLon;
 };
 
-class GreatCirclePointsTest
-    : public ::testing::TestWithParam<std::tuple<EndsCase, PathMode>> {};
+class GreatCirclePointsTest : public ::testing::TestWithParam<std::tuple<EndsCase, PathMode>> {};
 
 // Unit vector of a map point (relative longitude, latitude).
 std::array<float, 3> unitVector(float xDeg, float latDeg) {
@@ -110,12 +132,11 @@ TEST_P(GreatCirclePointsTest, RunFromHomeToDxOnOneGreatCircle) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Paths, GreatCirclePointsTest,
-    ::testing::Combine(::testing::Values(EndsCase{{40, -75}, {51.5f, 0}, 75},
-                                         EndsCase{{-33, 151}, {60, -150}, 59},
-                                         EndsCase{{10, 100}, {-20, -170}, 90}),
-                       ::testing::Values(PathMode::Short, PathMode::Long)));
+INSTANTIATE_TEST_SUITE_P(Paths, GreatCirclePointsTest,
+                         ::testing::Combine(::testing::Values(EndsCase{{40, -75}, {51.5f, 0}, 75},
+                                                              EndsCase{{-33, 151}, {60, -150}, 59},
+                                                              EndsCase{{10, 100}, {-20, -170}, 90}),
+                                            ::testing::Values(PathMode::Short, PathMode::Long)));
 
 TEST(GreatCirclePointsSpacing, EvenStepsWhenNinetyDegreesApart) {
     const PathPoints shortPath = greatCirclePoints({0, 90}, PathMode::Short, {0, 0});

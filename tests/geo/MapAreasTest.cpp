@@ -1,8 +1,7 @@
-#include "geo/draw/MapAreas.h"
-
 #include <gtest/gtest.h>
 
 #include "data/MapFrame.h"
+#include "geo/draw/MapAreas.h"
 #include "surface/QueuePlatform.h"
 #include "surface/Surface.h"
 
@@ -10,7 +9,7 @@ namespace skyhop {
 namespace {
 
 class MapAreasTest : public ::testing::Test {
-protected:
+  protected:
     MapAreasTest() : surface(platform) {
         surface.setGraphicsMode();
         setUpMapFrame(surface, frame);
@@ -77,7 +76,7 @@ TEST_F(MapAreasTest, GridIsDrawnOverTheFillsInColourSix) {
     for (const float x : {-180.0f, -120.0f, -60.0f, 0.0f, 60.0f, 120.0f, 180.0f}) {
         EXPECT_EQ(surface.readPixel(x, 10), 6) << x;
     }
-    EXPECT_EQ(surface.readPixel(30, 10), 1);   // between the lines the sea stays
+    EXPECT_EQ(surface.readPixel(30, 10), 1);        // between the lines the sea stays
     EXPECT_EQ(surface.readPixel(-150, -89.5f), 7);  // the frame box row between grid rows
 }
 

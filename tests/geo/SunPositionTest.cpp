@@ -1,8 +1,7 @@
-#include "geo/SunPosition.h"
-
 #include <gtest/gtest.h>
 
 #include "geo/Constants.h"
+#include "geo/SunPosition.h"
 
 namespace skyhop {
 namespace {
@@ -42,8 +41,8 @@ TEST(SunPositionSummerHour, AppliesFromAprilToOctober) {
         int monthIndex;  // the month after the boundary
         float hourStep;  // its solar noon minus the one before
     };
-    for (const Boundary b : {Boundary{3, 1}, Boundary{10, -1}, Boundary{4, 0}, Boundary{12, 0},
-                             Boundary{0, 0}}) {
+    for (const Boundary b :
+         {Boundary{3, 1}, Boundary{10, -1}, Boundary{4, 0}, Boundary{12, 0}, Boundary{0, 0}}) {
         const SunPosition after = sunPosition(b.monthIndex, 5, 12, 0);
         const SunPosition before = sunPosition(b.monthIndex - 1, 5 + 30.4f, 12, 0);
         EXPECT_NEAR(after.noonHours - before.noonHours, b.hourStep, 1e-4f) << b.monthIndex;

@@ -1,5 +1,3 @@
-#include "geo/draw/Terminator.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -8,6 +6,7 @@
 #include "data/MapFrame.h"
 #include "geo/Constants.h"
 #include "geo/TerminatorCurve.h"
+#include "geo/draw/Terminator.h"
 #include "surface/QueuePlatform.h"
 #include "surface/Surface.h"
 
@@ -18,7 +17,9 @@ SunPosition sunAt(float declinationDeg, float subsolarLonDeg) {
     return {declinationDeg / DegreesPerRadian, 12, subsolarLonDeg / DegreesPerRadian};
 }
 
-std::size_t splits(const TerminatorCurve& curve) { return curve.pieces.size() - 1; }
+std::size_t splits(const TerminatorCurve& curve) {
+    return curve.pieces.size() - 1;
+}
 
 struct SplitCase {
     const char* name;
@@ -33,8 +34,8 @@ class TerminatorSplitTest : public ::testing::TestWithParam<SplitCase> {};
 
 TEST_P(TerminatorSplitTest, SplitsWhereTheCurveCrossesTheMapEdge) {
     const SplitCase& c = GetParam();
-    const TerminatorCurve curve = terminatorCurve(sunAt(c.declinationDeg, c.subsolarLonDeg),
-                                                  c.homeLon);
+    const TerminatorCurve curve =
+        terminatorCurve(sunAt(c.declinationDeg, c.subsolarLonDeg), c.homeLon);
     ASSERT_EQ(splits(curve), c.splits);
     if (!std::isnan(c.firstSplitLat)) {
         EXPECT_NEAR(curve.pieces[1].y[0], c.firstSplitLat, 0.05f);
@@ -84,7 +85,7 @@ TEST(TerminatorSeed, MirroredSubsolarPointClampedOffTheFrame) {
 // ---- drawing
 
 class DrawTerminatorTest : public ::testing::Test {
-protected:
+  protected:
     DrawTerminatorTest() : surface(platform) {
         surface.setGraphicsMode();
         setUpMapFrame(surface, frame);

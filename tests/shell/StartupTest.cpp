@@ -30,7 +30,9 @@ TEST(TitleScreen, LayoutInGreenOnTheTextScreenThenOneKey) {
     EXPECT_EQ(title.cursorColumn, 44);
     for (int row = 1; row <= kTextRows; ++row) {
         for (int column = 1; column <= kTextColumns; ++column) {
-            if (title.cell(row, column).ch != ' ') ASSERT_EQ(title.cell(row, column).fg, 2);
+            if (title.cell(row, column).ch != ' ') {
+                ASSERT_EQ(title.cell(row, column).fg, 2) << row << "," << column;
+            }
         }
     }
     // The key after the title screen is discarded: the atlas screen comes next.

@@ -88,8 +88,14 @@ TEST_P(FillColours, SpreadsOverEveryColourButTheBorder) {
 INSTANTIATE_TEST_SUITE_P(Colours, FillColours,
                          ::testing::Values(ColourCase{"fill 2 over itself", 2, 7},
                                            ColourCase{"fill 0 over a blank screen", 0, 7},
-                                           ColourCase{"fill equal to border", 7, 7}),
+                                           ColourCase{"fill equal to another colour", 9, 7}),
                          [](const auto& info) { return std::to_string(info.index); });
+
+TEST_F(Fill, FillInTheBorderColourEnds) {
+    surface.drawBox(0, 0, 4, 3, 7);
+    surface.floodFill(2, 1, 7, 7);
+    EXPECT_EQ(countPixels(surface.screen(), 7), 20);
+}
 
 TEST_F(Fill, CoversAConcaveRegionThroughNarrowGaps) {
     // a comb: the region is reached only by going down, around and up again

@@ -1,10 +1,10 @@
-#include "surface/Format.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <ostream>
 #include <vector>
+
+#include "surface/Format.h"
 
 namespace skyhop {
 namespace {
@@ -19,10 +19,14 @@ std::ostream& operator<<(std::ostream& out, const FormatCase& c) {
     return out << '"' << c.format << "\" -> \"" << c.expected << '"';
 }
 
-std::string format(const FormatCase& c) { return formatUsing(c.format, c.values); }
+std::string format(const FormatCase& c) {
+    return formatUsing(c.format, c.values);
+}
 
 class NumberFields : public ::testing::TestWithParam<FormatCase> {};
-TEST_P(NumberFields, RoundAlignAndSign) { EXPECT_EQ(format(GetParam()), GetParam().expected); }
+TEST_P(NumberFields, RoundAlignAndSign) {
+    EXPECT_EQ(format(GetParam()), GetParam().expected);
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Rules, NumberFields,
@@ -48,7 +52,9 @@ INSTANTIATE_TEST_SUITE_P(
         FormatCase{"###", {999.5f}, "%1000"}));
 
 class TextFieldsAndLiterals : public ::testing::TestWithParam<FormatCase> {};
-TEST_P(TextFieldsAndLiterals, Print) { EXPECT_EQ(format(GetParam()), GetParam().expected); }
+TEST_P(TextFieldsAndLiterals, Print) {
+    EXPECT_EQ(format(GetParam()), GetParam().expected);
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Rules, TextFieldsAndLiterals,
@@ -67,7 +73,9 @@ INSTANTIATE_TEST_SUITE_P(
         FormatCase{"Range=#####km,#####nm", {150.0f}, "Range=  150km,"}));
 
 class ProgramFormats : public ::testing::TestWithParam<FormatCase> {};
-TEST_P(ProgramFormats, Print) { EXPECT_EQ(format(GetParam()), GetParam().expected); }
+TEST_P(ProgramFormats, Print) {
+    EXPECT_EQ(format(GetParam()), GetParam().expected);
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Program, ProgramFormats,
@@ -77,22 +85,23 @@ INSTANTIATE_TEST_SUITE_P(
                    "Fmuf=14.3 Fluf= 3.5 F-Ecof= 8.1 MHz  2 Hops"},
         FormatCase{"Range=#####km,#####nm", {12345.6f, 6666.4f}, "Range=12346km, 6666nm"},
         FormatCase{"Az=#### El=###.# deg", {275.5f, 12.25f}, "Az= 276 El= 12.3 deg"},
-        FormatCase{"##.# ###.# ###.# #### ",
-                   {3.5f, -12.75f, 100.0f, 1500.0f},
-                   " 3.5 -12.8 100.0 1500 "},
+        FormatCase{
+            "##.# ###.# ###.# #### ", {3.5f, -12.75f, 100.0f, 1500.0f}, " 3.5 -12.8 100.0 1500 "},
         FormatCase{"     ###.# ###.#      ", {-45.5f, 0.05f}, "     -45.5   0.1      "},
-        FormatCase{"\\\\ \\  \\ \\\\:\\\\ Local .. Sunspot Number = ####",
-                   {std::string("03"), std::string("Mar"), std::string("12"),
-                    std::string("30"), 150.0f},
-                   "03 Mar  12:30 Local .. Sunspot Number =  150"},
+        FormatCase{
+            "\\\\ \\  \\ \\\\:\\\\ Local .. Sunspot Number = ####",
+            {std::string("03"), std::string("Mar"), std::string("12"), std::string("30"), 150.0f},
+            "03 Mar  12:30 Local .. Sunspot Number =  150"},
         FormatCase{"     2- Home Latitude/Longitude = ###.# N / ####.# W",
                    {39.5f, 77.25f},
                    "     2- Home Latitude/Longitude =  39.5 N /   77.3 W"},
-        FormatCase{" ##    ##.#    ###.#  \\   \\   ###.#      ##    ##.#    ###.#  \\   \\   ###.#",
-                   {1.0f, 20.0f, 33.0f / 3.28f, std::string("Hor"), 2.15f, 2.0f, 15.5f, 0.5f,
-                    std::string("Vertical"), -1.25f},
-                   "  1    20.0     10.1  Hor       2.2       2    15.5      0.5  Verti    -1.3"},
-        FormatCase{"             ### DX Atlas Entries Loaded", {437.0f},
+        FormatCase{
+            " ##    ##.#    ###.#  \\   \\   ###.#      ##    ##.#    ###.#  \\   \\   ###.#",
+            {1.0f, 20.0f, 33.0f / 3.28f, std::string("Hor"), 2.15f, 2.0f, 15.5f, 0.5f,
+             std::string("Vertical"), -1.25f},
+            "  1    20.0     10.1  Hor       2.2       2    15.5      0.5  Verti    -1.3"},
+        FormatCase{"             ### DX Atlas Entries Loaded",
+                   {437.0f},
                    "             437 DX Atlas Entries Loaded"}));
 
 TEST(FormatNumberField, MatchesTheFieldOfAFormat) {

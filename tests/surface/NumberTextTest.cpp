@@ -1,9 +1,9 @@
-#include "surface/NumberText.h"
-
 #include <gtest/gtest.h>
 
 #include <cfloat>
 #include <cmath>
+
+#include "surface/NumberText.h"
 
 namespace skyhop {
 namespace {

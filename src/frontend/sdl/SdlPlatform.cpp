@@ -2,6 +2,8 @@
 
 #include <SDL2/SDL.h>
 
+#include <cstring>
+
 #include "frontend/MachineClock.h"
 #include "frontend/WindowFrame.h"
 #include "frontend/sdl/SdlKeys.h"
@@ -87,7 +89,8 @@ void SdlPlatform::handle(const SDL_Event& event) {
             }
             break;
         case SDL_WINDOWEVENT:
-            lastPresentMs_ = 0;  // exposed or resized: present again at once
+            windowChanged_ = true;  // exposed or resized: present again at once
+            lastPresentMs_ = 0;
             break;
         default:
             break;
@@ -100,14 +103,36 @@ void SdlPlatform::pumpEvents() {
     while (SDL_PollEvent(&event)) handle(event);
 }
 
+bool SdlPlatform::sameAsShown(const Screen& screen, bool blinkOn) const {
+    if (!shown_ || blinkOn != shownBlinkOn_ || screen.cursorShown != shown_->cursorShown ||
+        screen.cursorRow != shown_->cursorRow || screen.cursorColumn != shown_->cursorColumn)
+        return false;
+    if (std::memcmp(screen.pixelData(), shown_->pixelData(),
+                    static_cast<std::size_t>(kScreenWidthPx) * kScreenHeightPx) != 0)
+        return false;
+    for (int row = 1; row <= kTextRows; ++row) {
+        for (int column = 1; column <= kTextColumns; ++column) {
+            if (!(screen.cell(row, column) == shown_->cell(row, column))) return false;
+        }
+    }
+    return true;
+}
+
 void SdlPlatform::present(const Screen& screen) {
-    composeFrame(screen, blinkOnPhase(), frame_);
+    bool blinkOn = blinkOnPhase();
+    lastPresentMs_ = SDL_GetTicks64();
+    // An unchanged image is not sent again unless the window asks for it (exposed, resized).
+    if (!windowChanged_ && sameAsShown(screen, blinkOn)) return;
+    if (!shown_) shown_ = std::make_unique<Screen>();
+    *shown_ = screen;
+    shownBlinkOn_ = blinkOn;
+    windowChanged_ = false;
+    composeFrame(screen, blinkOn, frame_);
     SDL_UpdateTexture(texture_, nullptr, frame_.data(), kScreenWidthPx * 4);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
     SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
     SDL_RenderPresent(renderer_);
-    lastPresentMs_ = SDL_GetTicks64();
 }
 
 void SdlPlatform::presentIfDue(const Screen& screen) {

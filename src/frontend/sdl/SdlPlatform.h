@@ -39,6 +39,7 @@ private:
     SdlPlatform() = default;
     void handle(const SDL_Event& event);   // queues keys; ProgramEnd{0} when the window closes
     void pumpEvents();
+    bool sameAsShown(const Screen& screen, bool blinkOn) const;
     void present(const Screen& screen);
     void presentIfDue(const Screen& screen);
     void toggleFullScreen();
@@ -47,6 +48,9 @@ private:
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* texture_ = nullptr;
     std::vector<std::uint32_t> frame_;  // ARGB of the shown image
+    std::unique_ptr<Screen> shown_;     // the screen as last shown
+    bool shownBlinkOn_ = true;
+    bool windowChanged_ = true;
     std::deque<Key> keys_;
     std::uint64_t lastPresentMs_ = 0;
     bool closed_ = false;

@@ -47,8 +47,8 @@ DerivedDateTime drawTerminator(Surface& surface, const MapFrame& frame,
         sunPosition(derived.monthIndex, derived.day, derived.hours, homeLongitude);
     const TerminatorCurve curve = terminatorCurve(sun, homeLongitude);
     for (const TerminatorPiece& piece : curve.pieces) {
-        drawPolyline(surface, kTerminatorColour, piece.x, piece.y,
-                     static_cast<int>(piece.x.size()), frame.x, frame.y);
+        drawPolyline(surface, kTerminatorColour, piece.x, piece.y, static_cast<int>(piece.x.size()),
+                     frame.x, frame.y);
     }
     surface.drawBox(-179.5f, -89.5f, 179.5f, 89.5f, kTerminatorColour);  // the map frame
     surface.floodFill(curve.seedX, curve.seedLat, kDaylightColour, kTerminatorColour);

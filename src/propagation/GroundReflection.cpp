@@ -1,0 +1,94 @@
+#include "propagation/GroundReflection.h"
+
+#include <cmath>
+
+#include "geo/Angles.h"
+#include "geo/Constants.h"
+
+namespace skyhop {
+
+namespace {
+
+struct Ground {
+    float epsilonR;   // relative permittivity
+    float lossK;      // imaginary part of the permittivity per metre of wavelength
+    float roughnessMetres;
+};
+constexpr Ground kSea{80.0f, -240.0f, 4.0f};
+constexpr Ground kLand{15.0f, -0.59999996f, 10.0f};
+
+// Magnitude and phase of one complex ratio num/den.
+void ratio(float numRe, float numIm, float denRe, float denIm, float& magnitude, float& phase) {
+    const float denMag = std::sqrt(denRe * denRe + denIm * denIm);
+    const float numMag = std::sqrt(numRe * numRe + numIm * numIm);
+    magnitude = numMag / denMag;
+    phase = complexPhase(numRe, numIm) - complexPhase(denRe, denIm);
+}
+
+float heightGain(float magnitude, float phase) {
+    const float re = 1.0f + magnitude * std::cos(phase);
+    const float im = magnitude * std::sin(phase);
+    return toDecibels(re * re + im * im);
+}
+
+}  // namespace
+
+float complexPhase(float re, float im) {
+    if (re > 0.0f) return std::atan(im / re);
+    if (re == 0.0f) return im < 0.0f ? -Pi / 2.0f : Pi / 2.0f;
+    if (im < 0.0f) return -Pi + std::atan(im / re);
+    return std::atan(im / re) + Pi;
+}
+
+GroundReflectionTerms groundReflection(float psiDeg, float wavelengthMetres, bool sea) {
+    const Ground& g = sea ? kSea : kLand;
+    const float lambda = wavelengthMetres;
+    const float psi = psiDeg / DegreesPerRadian;
+    const float x = lambda * g.lossK;  // imaginary part of εc
+    // ρ = exp(−2·(2π·σh·sin ψ/λ)²)
+    const float r = 2.0f * Pi * g.roughnessMetres * std::sin(psi) / lambda;
+    const float rho = std::exp(-2.0f * (r * r));
+    const float s = std::sin(psi);
+    const float cosPsi = std::cos(psi);
+    const float c2 = cosPsi * cosPsi;
+    const float w = g.epsilonR - c2;  // Re(εc − cos²ψ)
+    // a + jb = √(εc − cos²ψ), principal branch
+    const float theta = 0.5f * std::atan(x / w);
+    const float m = std::sqrt(std::sqrt(w * w + x * x));
+    const float a = std::cos(theta) * m;
+    const float b = std::sin(theta) * m;
+
+    GroundReflectionTerms t;
+    // Rh = (s − (a + jb))/(s + (a + jb))
+    ratio(s - a, -b, s + a, b, t.magnitudeH, t.phaseH);
+    // Rv = (εc·s − (a + jb))/(εc·s + (a + jb)), εc·s = (εr·s, x·s)
+    const float es = g.epsilonR * s;
+    const float xs = x * s;
+    ratio(es - a, xs - b, es + a, xs + b, t.magnitudeV, t.phaseV);
+    const float h2 = t.magnitudeH * t.magnitudeH;
+    const float v2 = t.magnitudeV * t.magnitudeV;
+    t.meanDb = toDecibels(0.5f * (h2 + v2) * (rho * rho));
+    return t;
+}
+
+void groundReflection(float psiDeg, float wavelengthMetres, bool sea, float& magnitudeV,
+                      float& phaseV, float& magnitudeH, float& phaseH, float& meanDb) {
+    const GroundReflectionTerms t = groundReflection(psiDeg, wavelengthMetres, sea);
+    magnitudeV = t.magnitudeV;
+    phaseV = t.phaseV;
+    magnitudeH = t.magnitudeH;
+    phaseH = t.phaseH;
+    meanDb = t.meanDb;
+}
+
+void antennaHeightGain(float psiDeg, float wavelengthMetres, float heightMetres, float& gainV,
+                       float& gainH) {
+    const GroundReflectionTerms t = groundReflection(psiDeg, wavelengthMetres, false);
+    // p = 4π·h·sin ψ/λ
+    const float p = 4.0f * Pi * heightMetres * std::sin(psiDeg / DegreesPerRadian) /
+                    wavelengthMetres;
+    gainV = heightGain(t.magnitudeV, t.phaseV - p);
+    gainH = heightGain(t.magnitudeH, t.phaseH - p);
+}
+
+}  // namespace skyhop

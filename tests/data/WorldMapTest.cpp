@@ -1,0 +1,177 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "ScratchDirectory.h"
+#include "ScreenRows.h"
+#include "data/WorldMap.h"
+#include "surface/FatalError.h"
+#include "surface/QueuePlatform.h"
+#include "surface/Surface.h"
+
+namespace skyhop {
+namespace {
+
+class WorldMapTest : public ::testing::Test {
+  protected:
+    WorldMapTest() : surface(platform) {
+        surface.setGraphicsMode();
+        setUpMapFrame(surface, frame);
+        framePixels = outlinePixels();
+    }
+    void draw(const std::string& fixture, float homeLongitude = 0) {
+        dir.copyFixture("map/" + fixture, kWorldMapFileName);
+        drawWorldOutlines(surface, frame, homeLongitude, image);
+    }
+    int pixel(float x, float y) { return surface.readPixel(x, y); }
+    // Pixels of colour 7 strictly inside the frame box (the ticks reach into it).
+    int outlinePixels() const {
+        int count = 0;
+        for (int row = 51; row <= 330; ++row) {
+            for (int col = 202; col <= 598; ++col) count += surface.screen().pixel(col, row) == 7;
+        }
+        return count;
+    }
+    test::ScratchDirectory dir;
+    QueuePlatform platform;
+    Surface surface{platform};
+    MapFrame frame;
+    MapImage image;
+    int framePixels = 0;
+};
+
+struct ProgressCase {
+    const char* fixture;
+    const char* row1;  // the progress line left behind
+};
+
+class WorldMapProgressTest : public WorldMapTest,
+                             public ::testing::WithParamInterface<ProgressCase> {};
+
+TEST_P(WorldMapProgressTest, ShowsTheLastFlushOnRowOne) {
+    draw(GetParam().fixture);
+    EXPECT_EQ(test::rowText(surface.screen(), 1), GetParam().row1);
+    if (*GetParam().row1) {
+        EXPECT_EQ(surface.screen().cell(1, 1).fg, 2);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, WorldMapProgressTest,
+    ::testing::Values(ProgressCase{"only_end.dat", ""}, ProgressCase{"open_piece.dat", ""},
+                      ProgressCase{"single_point.dat", "RECORD  0      3"},
+                      ProgressCase{"break_after_break.dat", "RECORD  2      3"},
+                      ProgressCase{"lat_jump.dat", "RECORD  4      6"},
+                      ProgressCase{"edge_cross.dat", "RECORD  4      6"}));
+
+TEST_F(WorldMapTest, FilesWithoutDrawnPiecesDrawNothing) {
+    // Only the ignored first pair and the end pair; a single point; two breaks in a row; a piece
+    // still open at the end pair.
+    for (const char* fixture :
+         {"only_end.dat", "single_point.dat", "break_after_break.dat", "open_piece.dat"}) {
+        draw(fixture);
+        EXPECT_EQ(outlinePixels(), framePixels) << fixture;
+    }
+}
+
+TEST_F(WorldMapTest, LatitudeJumpEndsThePiece) {
+    draw("lat_jump.dat");
+    EXPECT_EQ(pixel(15, 10), 7);
+    EXPECT_EQ(pixel(25, 35), 7);
+    EXPECT_EQ(pixel(20, 22), 0);  // 10 → 35 is not joined
+}
+
+TEST_F(WorldMapTest, EdgeCrossingRunsToTheEdgeAndOnFromTheOtherSide) {
+    draw("edge_cross.dat");
+    EXPECT_EQ(pixel(172.5f, 10), 7);
+    EXPECT_EQ(pixel(178, 11), 7);   // 175 → 181, on the way to the new point's latitude 12
+    EXPECT_EQ(pixel(-178, 12), 7);  // −181 → −175
+    EXPECT_EQ(pixel(-172.5f, 12), 7);
+    EXPECT_EQ(pixel(0, 11), 0);  // never across the map
+    EXPECT_EQ(pixel(0, 12), 0);
+}
+
+TEST_F(WorldMapTest, JumpFromNearTheEdgeIsAnEdgeCrossing) {
+    draw("edge_jump.dat");
+    EXPECT_EQ(pixel(170, 10), 7);   // 165 → 175
+    EXPECT_EQ(pixel(178, 10), 7);   // 175 → 181
+    EXPECT_EQ(pixel(157, 10), 0);   // 175 → 150 is not drawn
+    EXPECT_EQ(pixel(-178, 10), 0);  // −181 → 150 is skipped as a long jump
+    EXPECT_EQ(pixel(0, 10), 0);
+    EXPECT_EQ(pixel(145, 10), 7);  // 150 → 140
+}
+
+TEST_F(WorldMapTest, OutlinesAreRelativeToTheHomeMeridian) {
+    // 10 → 20 and 20 … 30 at home longitude 100 lie at x = −90 … −70.
+    draw("lat_jump.dat", 100);
+    EXPECT_EQ(pixel(-85, 10), 7);
+    EXPECT_EQ(pixel(-75, 35), 7);
+    EXPECT_EQ(pixel(15, 10), 0);
+}
+
+TEST_F(WorldMapTest, PieceLongerThanAThousandPointsIsDrawnWhole) {
+    std::string bytes = "0,0\r\n";
+    for (int i = 0; i <= 1500; ++i) bytes += "-20," + std::to_string(-150 + i * 0.2) + "\r\n";
+    bytes += "95,0\r\n999,0\r\n";
+    dir.writeFile(kWorldMapFileName, bytes);
+    drawWorldOutlines(surface, frame, 0, image);
+    for (const float x : {-149.0f, 0.0f, 149.0f}) EXPECT_EQ(pixel(x, -20), 7) << x;
+    EXPECT_EQ(test::rowText(surface.screen(), 1), "RECORD  2      1503");
+}
+
+TEST_F(WorldMapTest, CapturesTheMapArea) {
+    draw("lat_jump.dat");
+    // 400 × 282 pixels, little-endian.
+    EXPECT_EQ(image.bytes[0] | image.bytes[1] << 8, 400);
+    EXPECT_EQ(image.bytes[2] | image.bytes[3] << 8, 282);
+    // Laid over a fresh frame, the image gives the same map.
+    QueuePlatform otherPlatform;
+    Surface other(otherPlatform);
+    other.setGraphicsMode();
+    MapFrame otherFrame;
+    setUpMapFrame(other, otherFrame);
+    other.restoreBlock(-180, -90, image.bytes);
+    for (int row = 51; row <= 332; ++row) {
+        for (int col = 200; col <= 599; ++col) {
+            ASSERT_EQ(other.screen().pixel(col, row), surface.screen().pixel(col, row))
+                << col << "," << row;
+        }
+    }
+    EXPECT_FALSE(std::filesystem::exists(kMapImageFileName));  // drawn, not saved
+}
+
+TEST_F(WorldMapTest, DrawWorldMapSavesTheImage) {
+    dir.copyFixture("map/lat_jump.dat", kWorldMapFileName);
+    drawWorldMap(surface, frame, 0, image);
+    const std::string saved = dir.readFile(kMapImageFileName);
+    ASSERT_EQ(saved.size(), 65007u);
+    EXPECT_EQ(saved.substr(7), std::string(image.bytes.begin(), image.bytes.begin() + 65000));
+}
+
+TEST_F(WorldMapTest, FileErrorsEndTheProgram) {
+    EXPECT_THROW(
+        {
+            try {
+                drawWorldOutlines(surface, frame, 0, image);
+            } catch (const FatalError& e) {
+                EXPECT_STREQ(e.what(), "File not found");
+                throw;
+            }
+        },
+        FatalError);
+    dir.copyFixture("map/no_end.dat", kWorldMapFileName);
+    EXPECT_THROW(
+        {
+            try {
+                drawWorldOutlines(surface, frame, 0, image);
+            } catch (const FatalError& e) {
+                EXPECT_STREQ(e.what(), "Input past end of file");
+                throw;
+            }
+        },
+        FatalError);
+}
+
+}  // namespace
+}  // namespace skyhop

@@ -1,0 +1,70 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "ShellTestSupport.h"
+#include "shell/LatLonDialog.h"
+
+namespace skyhop::test {
+namespace {
+
+TEST(LatLonDialog, LabelAndStoredLongitude) {
+    QueuePlatform platform;
+    Surface surface(platform);
+    surface.setGraphicsMode();
+    CandidateList candidates;
+    candidates.slot(1).prefix = "OLD";
+    platform.pushLine("40,75");
+    runLatLonDialog(surface, candidates);
+    const DxStation& station = candidates.slot(1);
+    EXPECT_EQ(station.prefix, "");
+    EXPECT_EQ(station.label, "Lat=  40 .. Long=  75");
+    EXPECT_EQ(station.latitude, 40.0f);
+    EXPECT_EQ(station.longitude, -75.0f);
+    EXPECT_EQ(rowText(surface.screen(), 5), "Enter DX Lat/Long");
+    EXPECT_EQ(rowText(surface.screen(), 6), "? 40,75");
+}
+
+TEST(LatLonDialog, NegativeAndFractionalNumbersInTheLabel) {
+    CandidateList candidates;
+    fillTypedPosition(candidates, -33.5f, -151.25f);
+    EXPECT_EQ(candidates.slot(1).label, "Lat= -33.5 .. Long= -151.25");
+    EXPECT_EQ(candidates.slot(1).longitude, 151.25f);
+    fillTypedPosition(candidates, 0.5f, 0);
+    EXPECT_EQ(candidates.slot(1).label, "Lat=  .5 .. Long=  0");
+}
+
+TEST(LatLonDialog, ThreeNumbersAreAskedAgain) {
+    QueuePlatform platform;
+    Surface surface(platform);
+    surface.setGraphicsMode();
+    CandidateList candidates;
+    platform.pushLine("1,2,3");
+    platform.pushLine("10,20");
+    runLatLonDialog(surface, candidates);
+    EXPECT_TRUE(screenShows(surface.screen(), "Redo from start"));
+    EXPECT_TRUE(screenShows(surface.screen(), "? 10,20"));
+    EXPECT_EQ(candidates.slot(1).latitude, 10.0f);
+    EXPECT_EQ(candidates.slot(1).longitude, -20.0f);
+}
+
+TEST(LatLonDialog, ClearsTheDialogPanelOnly) {
+    QueuePlatform platform;
+    Surface surface(platform);
+    surface.setGraphicsMode();
+    for (int row = 1; row <= 25; ++row) {
+        surface.moveCursor(row, 1);
+        surface.print(std::string(30, '#'));
+    }
+    CandidateList candidates;
+    platform.pushLine("1,2");
+    runLatLonDialog(surface, candidates);
+    const Screen& screen = surface.screen();
+    EXPECT_EQ(rowText(screen, 4), std::string(30, '#'));
+    EXPECT_EQ(rowText(screen, 25), std::string(30, '#'));
+    EXPECT_EQ(rowText(screen, 24), std::string(24, ' ') + "######");
+    EXPECT_EQ(cellsText(screen, 5, 1, 30), "Enter DX Lat/Long       ######");
+}
+
+}  // namespace
+}  // namespace skyhop::test
