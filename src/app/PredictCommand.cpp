@@ -36,14 +36,14 @@ namespace {
 using FloatJson = nlohmann::basic_json<nlohmann::ordered_map, std::vector, std::string, bool,
                                        std::int64_t, std::uint64_t, float>;
 
-constexpr float kModelPi = 3.141593f;                       // the propagation model's own π
+constexpr float kModelPi = 3.141593f;                        // the propagation model's own π
 constexpr float kModelDegreesPerRadian = 180.0f / kModelPi;  // its DEG
 constexpr int kReportFirstRow = 5;
 constexpr int kReportLastRow = 24;
 
 // No keys; the machine's local time for the clock texts.
 class ClockPlatform : public Platform {
-public:
+  public:
     std::optional<Key> pollKey(const Screen&) override { return std::nullopt; }
     Key waitKey(const Screen&) override { throw ProgramEnd{0}; }
     LocalTime now() override { return machineLocalTime(); }
@@ -81,7 +81,8 @@ std::string rowText(const Screen& screen, int row) {
 // Rows 5 … the last non-blank row of the dialog panel.
 std::vector<std::string> reportRows(const Screen& screen) {
     std::vector<std::string> rows;
-    for (int row = kReportFirstRow; row <= kReportLastRow; ++row) rows.push_back(rowText(screen, row));
+    for (int row = kReportFirstRow; row <= kReportLastRow; ++row)
+        rows.push_back(rowText(screen, row));
     while (!rows.empty() && rows.back().empty()) rows.pop_back();
     return rows;
 }
@@ -96,8 +97,7 @@ PredictionOutcome predict(Program& program, const PredictRequest& request) {
         loadMapImage(program.mapImage);
     } else {
         setUpMapFrame(surface, program.frame);
-        drawWorldOutlines(surface, program.frame, program.defaults.homeLongitude,
-                          program.mapImage);
+        drawWorldOutlines(surface, program.frame, program.defaults.homeLongitude, program.mapImage);
         surface.clearScreen();
     }
     program.selected.dateText = request.date.empty() ? surface.clockDate() : request.date;
@@ -146,11 +146,8 @@ FloatJson toJson(const PredictionOutcome& out, const PropagationResults& results
     j["controlPoints"] = controlPoints;
     FloatJson reflectionPoints = FloatJson::array();
     for (const ReflectionPointTrace& p : results.reflectionPoints) {
-        reflectionPoints.push_back({{"R.LAT", p.R_LAT},
-                                    {"R.LON", p.R_LON},
-                                    {"x", p.x},
-                                    {"y", p.y},
-                                    {"sea", p.sea}});
+        reflectionPoints.push_back(
+            {{"R.LAT", p.R_LAT}, {"R.LON", p.R_LON}, {"x", p.x}, {"y", p.y}, {"sea", p.sea}});
     }
     j["reflectionPoints"] = reflectionPoints;
     FloatJson bands = FloatJson::array();
@@ -199,12 +196,18 @@ int predictMain(int argc, char** argv) {
         "skyhop predict"};
     std::string to;
     PredictRequest request;
-    app.add_option("--to", to, "DX position LAT,LON in degrees, positive North and West")
+    app.add_option("--to", to,
+                   "the DX position in degrees, latitude positive North and "
+                   "longitude positive West, as typed at F3")
+        ->type_name("LAT,LON")
         ->required();
     app.add_flag("--long", request.longPath, "the long path instead of the short one");
-    app.add_option("--date", request.date, "date MM-DD (default: the machine's clock)");
-    app.add_option("--time", request.time, "local time at home HH:MM (default: the clock)");
+    app.add_option("--date", request.date, "the date (default: the machine's clock)")
+        ->type_name("MM-DD");
+    app.add_option("--time", request.time, "the local time at home (default: the clock)")
+        ->type_name("HH:MM");
     app.add_flag("--json", request.json, "print one JSON object with every value");
+    app.footer("Exit status: 0 done, 1 a station file is missing or cut short, 2 bad arguments.");
     try {
         app.parse(argc, argv);
         static constexpr std::array<InputKind, 2> kPosition = {InputKind::Number,

@@ -15,6 +15,8 @@ void clearDialogPanel(Surface& surface) {
     surface.moveCursor(kDialogPanelFirstRow, 1);
 }
 
-void shortPause(Surface& surface) { surface.shortPause(); }
+void shortPause(Surface& surface) {
+    surface.shortPause();
+}
 
 }  // namespace skyhop

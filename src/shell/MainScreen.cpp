@@ -13,7 +13,7 @@ namespace skyhop {
 
 namespace {
 
-constexpr float kImageLeft = -180.0f;    // lower-left corner of the map image, world units
+constexpr float kImageLeft = -180.0f;  // lower-left corner of the map image, world units
 constexpr float kImageBottom = -90.0f;
 constexpr int kSoftKeyRow = 25;
 constexpr int kSoftKeyNumberColour = 2;

@@ -8,6 +8,8 @@ namespace {
 constexpr int kSeaColour = 1;
 }
 
-bool MapSeaTest::isSea(float x, float y) const { return surface_->readPixel(x, y) == kSeaColour; }
+bool MapSeaTest::isSea(float x, float y) const {
+    return surface_->readPixel(x, y) == kSeaColour;
+}
 
 }  // namespace skyhop

@@ -34,8 +34,8 @@ std::string predictionTitle(std::string_view prefix, std::string_view label) {
     if (t.size() >= kTitleTextMax) return t;
     std::string title = " " + std::string(kTitleWidth - 2, '*') + " ";
     // p = (49 − L)/2, halves to even; 1-based
-    const auto p = static_cast<std::size_t>(
-        std::nearbyint(static_cast<float>(kTitleWidth - t.size()) / 2.0f));
+    const auto p =
+        static_cast<std::size_t>(std::nearbyint(static_cast<float>(kTitleWidth - t.size()) / 2.0f));
     title.replace(p - 1, t.size(), t);
     return title;
 }

@@ -19,7 +19,7 @@ namespace skyhop {
 class Surface;
 
 inline const std::array<std::string, 12> MonthNames = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                                      "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+                                                       "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 // Index 1 … 9 for F1 … F9 (index 0 unused).
 inline const std::array<std::string, 10> SoftKeyLabels = {
     "", "Prfx", "Ctry", "Lat/Lon", "Dat/Tim", "R Time", "ShPth", "LngPth", "ChParams", "Quit"};

@@ -12,7 +12,9 @@ void putWord(std::uint8_t* at, std::size_t value) {
     at[1] = static_cast<std::uint8_t>((value >> 8) & 0xff);
 }
 
-int getWord(const std::uint8_t* at) { return at[0] | (at[1] << 8); }
+int getWord(const std::uint8_t* at) {
+    return at[0] | (at[1] << 8);
+}
 
 }  // namespace
 
@@ -23,13 +25,16 @@ std::size_t captureBlock(const Screen& screen, const PixelRect& rect, bool botto
     const std::size_t rowBytes = blockRowBytes(width);
     const std::size_t planeBytes = rowBytes / 4;
     std::size_t rows = std::min<std::size_t>(rect.heightPx(), 0xffff);
-    if (rowBytes > 0) rows = std::min(rows, (out.size() - kBlockHeaderBytes) / rowBytes);
-    else rows = 0;
+    if (rowBytes > 0)
+        rows = std::min(rows, (out.size() - kBlockHeaderBytes) / rowBytes);
+    else
+        rows = 0;
     putWord(out.data(), rows > 0 ? width : 0);
     putWord(out.data() + 2, rows);
 
     for (std::size_t r = 0; r < rows; ++r) {
-        const int y = bottomFirst ? rect.bottom - static_cast<int>(r) : rect.top + static_cast<int>(r);
+        const int y =
+            bottomFirst ? rect.bottom - static_cast<int>(r) : rect.top + static_cast<int>(r);
         std::uint8_t* row = out.data() + kBlockHeaderBytes + r * rowBytes;
         std::memset(row, 0, rowBytes);
         for (int i = 0; i < width; ++i) {

@@ -7,7 +7,9 @@
 
 namespace skyhop {
 
-Surface::Surface(Platform& platform) : platform_(platform) { syncCursor(); }
+Surface::Surface(Platform& platform) : platform_(platform) {
+    syncCursor();
+}
 
 // ---- modes and clearing
 
@@ -143,18 +145,23 @@ void Surface::setTimer(int intervalSeconds, std::function<void()> handler) {
 }
 
 void Surface::enableTimer(bool enabled) {
-    if (enabled && !timerEnabled_) timerNextDue_ = platform_.now().monotonicSeconds + timerInterval_;
+    if (enabled && !timerEnabled_)
+        timerNextDue_ = platform_.now().monotonicSeconds + timerInterval_;
     timerEnabled_ = enabled;
 }
 
-void Surface::holdEvents() { ++holdDepth_; }
+void Surface::holdEvents() {
+    ++holdDepth_;
+}
 
 void Surface::releaseEvents() {
     if (holdDepth_ > 0) --holdDepth_;
     serviceDue();
 }
 
-void Surface::serviceEvents() { serviceDue(); }
+void Surface::serviceEvents() {
+    serviceDue();
+}
 
 void Surface::serviceDue() {
     if (!timerEnabled_ || holdDepth_ > 0 || !timerHandler_) return;
@@ -170,8 +177,8 @@ void Surface::serviceDue() {
 }
 
 Surface::InterruptedState Surface::saveState() const {
-    return {row_, column_, cursorVisible_, fg_, bg_, blink_, vx1_, vy1_, vx2_, vy2_,
-            hasViewport_, hasWindow_, wx1_, wy1_, wx2_, wy2_, lastX_, lastY_};
+    return {row_, column_,      cursorVisible_, fg_,  bg_,  blink_, vx1_, vy1_,   vx2_,
+            vy2_, hasViewport_, hasWindow_,     wx1_, wy1_, wx2_,   wy2_, lastX_, lastY_};
 }
 
 void Surface::restoreState(const InterruptedState& s) {
@@ -215,7 +222,9 @@ Key Surface::waitKey() {
     return platform_.waitKey(screen_);
 }
 
-Key Surface::readKeyForInput() { return platform_.waitKey(screen_); }
+Key Surface::readKeyForInput() {
+    return platform_.waitKey(screen_);
+}
 
 // ---- clock and pause
 

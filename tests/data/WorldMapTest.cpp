@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "ScratchDirectory.h"
 #include "ScreenRows.h"
@@ -75,32 +77,44 @@ TEST_F(WorldMapTest, FilesWithoutDrawnPiecesDrawNothing) {
     }
 }
 
-TEST_F(WorldMapTest, LatitudeJumpEndsThePiece) {
-    draw("lat_jump.dat");
-    EXPECT_EQ(pixel(15, 10), 7);
-    EXPECT_EQ(pixel(25, 35), 7);
-    EXPECT_EQ(pixel(20, 22), 0);  // 10 → 35 is not joined
+using WorldPoint = std::array<float, 2>;
+
+struct OutlineCase {
+    const char* name;
+    const char* fixture;
+    std::vector<WorldPoint> outline;  // pixels that must be colour 7
+    std::vector<WorldPoint> blank;    // pixels that must stay 0
+};
+
+class WorldMapOutlineTest : public WorldMapTest,
+                            public ::testing::WithParamInterface<OutlineCase> {};
+
+TEST_P(WorldMapOutlineTest, JoinsPointsAndSplitsPieces) {
+    const OutlineCase& c = GetParam();
+    draw(c.fixture);
+    for (const auto& [x, y] : c.outline) EXPECT_EQ(pixel(x, y), 7) << x << "," << y;
+    for (const auto& [x, y] : c.blank) EXPECT_EQ(pixel(x, y), 0) << x << "," << y;
 }
 
-TEST_F(WorldMapTest, EdgeCrossingRunsToTheEdgeAndOnFromTheOtherSide) {
-    draw("edge_cross.dat");
-    EXPECT_EQ(pixel(172.5f, 10), 7);
-    EXPECT_EQ(pixel(178, 11), 7);   // 175 → 181, on the way to the new point's latitude 12
-    EXPECT_EQ(pixel(-178, 12), 7);  // −181 → −175
-    EXPECT_EQ(pixel(-172.5f, 12), 7);
-    EXPECT_EQ(pixel(0, 11), 0);  // never across the map
-    EXPECT_EQ(pixel(0, 12), 0);
-}
-
-TEST_F(WorldMapTest, JumpFromNearTheEdgeIsAnEdgeCrossing) {
-    draw("edge_jump.dat");
-    EXPECT_EQ(pixel(170, 10), 7);   // 165 → 175
-    EXPECT_EQ(pixel(178, 10), 7);   // 175 → 181
-    EXPECT_EQ(pixel(157, 10), 0);   // 175 → 150 is not drawn
-    EXPECT_EQ(pixel(-178, 10), 0);  // −181 → 150 is skipped as a long jump
-    EXPECT_EQ(pixel(0, 10), 0);
-    EXPECT_EQ(pixel(145, 10), 7);  // 150 → 140
-}
+INSTANTIATE_TEST_SUITE_P(
+    Files, WorldMapOutlineTest,
+    ::testing::Values(
+        // 10,10 → 10,20 and 35,20 → 35,30: the 25° step in latitude is not joined.
+        OutlineCase{"LatitudeJump", "lat_jump.dat", {{15, 10}, {25, 35}}, {{20, 22}}},
+        // 100 → 125 in longitude, more than 10° from the edge: a new piece, no edge points.
+        OutlineCase{
+            "LongitudeJump", "lon_jump.dat", {{95, 10}, {127.5f, 10}}, {{112, 10}, {150, 10}}},
+        // 170 → 175 → (181, 12) | (−181, 12) → −175 → −170, never across the map.
+        OutlineCase{"EdgeCrossing",
+                    "edge_cross.dat",
+                    {{172.5f, 10}, {178, 11}, {-178, 12}, {-172.5f, 12}},
+                    {{0, 11}, {0, 12}}},
+        // 165 → 175 → (181, 10) | (−181, 10) then 150 → 140; −181 → 150 is a long jump.
+        OutlineCase{"JumpNearTheEdge",
+                    "edge_jump.dat",
+                    {{170, 10}, {178, 10}, {145, 10}},
+                    {{157, 10}, {-178, 10}, {0, 10}}}),
+    [](const auto& info) { return info.param.name; });
 
 TEST_F(WorldMapTest, OutlinesAreRelativeToTheHomeMeridian) {
     // 10 → 20 and 20 … 30 at home longitude 100 lie at x = −90 … −70.

@@ -77,6 +77,14 @@ TEST(TerminatorSeed, MirroredSubsolarPointClampedOffTheFrame) {
     const TerminatorCurve jan = terminatorCurve(sunPosition(0, 1, 0, 0), 0);
     EXPECT_EQ(jan.seedX, -178.0f);
     EXPECT_NEAR(jan.seedLat, 0.4017f * DegreesPerRadian, 0.05f);
+    // Over the year and the day the seed stays off the frame.
+    for (int month = 0; month < 12; ++month) {
+        for (float hours = 0; hours < 24; hours += 0.25f) {
+            const TerminatorCurve c = terminatorCurve(sunPosition(month, 15, hours, -75), -75);
+            ASSERT_LE(std::fabs(c.seedX), 178.0f) << month << " " << hours;
+            ASSERT_LE(std::fabs(c.seedLat), 23.5f) << month << " " << hours;
+        }
+    }
     const TerminatorCurve june = terminatorCurve(sunAt(23.4f, -60), 15);
     EXPECT_NEAR(june.seedX, -75.0f, 1e-3f);
     EXPECT_NEAR(june.seedLat, -23.4f, 1e-3f);

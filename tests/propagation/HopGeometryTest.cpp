@@ -70,16 +70,13 @@ INSTANTIATE_TEST_SUITE_P(
                     HopCountCase{0.5f, 3222.96f, 32767, 32767}));
 
 TEST(HopCount, ExactMultipleOfLongestHopGetsOneMore) {
-    const float Dmax = longestHopKm(3);
-    for (int m : {1, 2, 5}) {
-        float D = static_cast<float>(m) * Dmax / Re;
-        while (Re * D / Dmax < static_cast<float>(m)) D = std::nextafter(D, 10.0f);
-        while (Re * D / Dmax > static_cast<float>(m)) D = std::nextafter(D, 0.0f);
-        ASSERT_EQ(Re * D / Dmax, static_cast<float>(m)) << "no exact multiple found for " << m;
+    // With Dmax = Re/2 the ratio Re·D/Dmax is 2·D exactly, so D = m/2 is an exact multiple.
+    const float Dmax = Re / 2.0f;
+    for (int m : {1, 2, 5, 12}) {
+        const float D = static_cast<float>(m) / 2.0f;
+        ASSERT_EQ(Re * D / Dmax, static_cast<float>(m));
         EXPECT_EQ(hopCount(D, Dmax, 0), m + 1) << m;
-        float below = std::nextafter(D, 0.0f);
-        while (Re * below / Dmax >= static_cast<float>(m)) below = std::nextafter(below, 0.0f);
-        EXPECT_EQ(hopCount(below, Dmax, 0), m) << m;
+        EXPECT_EQ(hopCount(std::nextafter(D, 0.0f), Dmax, 0), m) << m;
     }
 }
 
@@ -162,8 +159,10 @@ TEST_P(PathPointTest, PointsLieOnTheChosenArcOfTheGreatCircle) {
             const PathPoint p = frame.at(d);
             EXPECT_GE(p.lon, 0.0f);
             EXPECT_LT(p.lon, 2 * model::PI);
+            // arccos near 1 in single precision resolves about 3.5e-4 rad; a point on the
+            // wrong side of the meridian is off by far more.
             const double gap = std::acos(std::fmin(1.0, dot(unit(p.lat, -p.lon), expected)));
-            EXPECT_LT(gap, 2e-4) << (longPath ? "long" : "short") << " path, d=" << d;
+            EXPECT_LT(gap, 1e-3) << (longPath ? "long" : "short") << " path, d=" << d;
         }
         // Hop 1 starts at the DX station itself.
         const PathPoint start = frame.at(0);

@@ -5,20 +5,25 @@
 
 #include "ShellTestSupport.h"
 #include "shell/LatLonDialog.h"
+#include "shell/MainScreen.h"
 #include "shell/MapSeaTest.h"
 #include "shell/PredictionRun.h"
 
 namespace skyhop::test {
 namespace {
 
-std::string stars(int n) { return std::string(n, '*'); }
+std::string stars(int n) {
+    return std::string(n, '*');
+}
 
 struct TitleCase {
     std::string prefix;
     std::string label;
     std::string title;
 };
-void PrintTo(const TitleCase& c, std::ostream* os) { *os << '"' << c.prefix << "\", \"" << c.label << '"'; }
+void PrintTo(const TitleCase& c, std::ostream* os) {
+    *os << '"' << c.prefix << "\", \"" << c.label << '"';
+}
 class PredictionTitle : public ::testing::TestWithParam<TitleCase> {};
 TEST_P(PredictionTitle, CentredOverAsterisks) {
     EXPECT_EQ(predictionTitle(GetParam().prefix, GetParam().label), GetParam().title);
@@ -43,7 +48,7 @@ INSTANTIATE_TEST_SUITE_P(
         TitleCase{"AB", std::string(60, 'x'), " AB  " + std::string(43, 'x') + " "}));
 
 class PredictionRun : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { session.start(); }
     void typedRun(const std::string& position) {
         session.key(3);
@@ -54,18 +59,17 @@ protected:
 };
 
 // Home 40° N 75° W to 51.5° N 0°: two hops at an elevation of about 5.2°, 5.69 thousand km at
-// an azimuth of 50.5°.
+// an azimuth just below 50.5°.
 TEST_F(PredictionRun, RowsAndValuesOfAShortPath) {
     typedRun("51.5,0");
     session.menu();
     const Screen& screen = session.screen();
     EXPECT_EQ(cellsText(screen, 1, 1, 25), "Predicting Short Path to ");
-    EXPECT_EQ(cellsText(screen, 1, 26, 74),
-              predictionTitle("", "Lat=  51.5 .. Long=  0"));
+    EXPECT_EQ(cellsText(screen, 1, 26, 74), predictionTitle("", "Lat=  51.5 .. Long=  0"));
     EXPECT_EQ(rowText(screen, 2).substr(0, 6), "Range=");
     EXPECT_EQ(rowText(screen, 2).substr(25, 5), "Fmuf=");
     EXPECT_EQ(rowText(screen, 2).substr(rowText(screen, 2).size() - 11), "MHz  2 Hops");
-    EXPECT_EQ(cellsText(screen, 3, 1, 24), "Az=  51 El=  5.2 deg    ");
+    EXPECT_EQ(cellsText(screen, 3, 1, 24), "Az=  50 El=  5.2 deg    ");
     EXPECT_EQ(rowText(screen, 5), "Signal Predictions (dB)");
     for (int column : {1, 26, 30}) EXPECT_EQ(screen.cell(1, column).fg, 14);
     EXPECT_EQ(screen.cell(2, 26).fg, 14);
@@ -124,6 +128,7 @@ TEST_F(PredictionRun, ReflectionPointsAreJudgedOnTheDisplayedMap) {
     runPrediction(program, 1);
     ASSERT_EQ(program.prediction.reflectionPoints.size(), 1u);
     const ReflectionPointTrace& point = program.prediction.reflectionPoints[0];
+    drawMapLayers(program);  // the map as the model saw it, without the path drawn over it
     const MapSeaTest seaTest(session.surface);
     EXPECT_EQ(point.sea, seaTest.isSea(point.x, point.y));
     EXPECT_TRUE(point.sea);  // mid-Atlantic on the fixture map

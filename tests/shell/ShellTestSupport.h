@@ -25,13 +25,15 @@ namespace skyhop::test {
 // construction, left and removed on destruction. With a saved map, SKYHOP.SCR is drawn for the
 // fixture's home longitude (−75) as the program would draw it.
 class StationDirectory {
-public:
-    explicit StationDirectory(bool withSavedMap = true) : previous_(std::filesystem::current_path()) {
-        std::string pattern = (std::filesystem::temp_directory_path() / "skyhop-shell-XXXXXX").string();
+  public:
+    explicit StationDirectory(bool withSavedMap = true)
+        : previous_(std::filesystem::current_path()) {
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "skyhop-shell-XXXXXX").string();
         if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
         path_ = pattern;
-        for (const auto& entry :
-             std::filesystem::directory_iterator(std::filesystem::path(SKYHOP_FIXTURES) / "station")) {
+        for (const auto& entry : std::filesystem::directory_iterator(
+                 std::filesystem::path(SKYHOP_FIXTURES) / "station")) {
             std::filesystem::copy_file(entry.path(), path_ / entry.path().filename());
         }
         std::filesystem::current_path(path_);
@@ -60,7 +62,7 @@ public:
         return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     }
 
-private:
+  private:
     std::filesystem::path previous_;
     std::filesystem::path path_;
 };
@@ -90,7 +92,7 @@ inline bool screenShows(const Screen& screen, const std::string& text) {
 // The front end of the tests; while recording, it keeps a copy of the screen whenever the
 // program waits for a key.
 class RecordingPlatform : public QueuePlatform {
-public:
+  public:
     Key waitKey(const Screen& screen) override {
         if (recording) waits.push_back(screen);
         return QueuePlatform::waitKey(screen);

@@ -75,12 +75,13 @@ class TimerInterval : public ::testing::TestWithParam<IntervalCase> {};
 TEST_P(TimerInterval, SixtyTimesMinutesRoundedAndClamped) {
     EXPECT_EQ(timerIntervalSeconds(GetParam().minutes), GetParam().seconds);
 }
-INSTANTIATE_TEST_SUITE_P(
-    Minutes, TimerInterval,
-    ::testing::Values(IntervalCase{10, 600}, IntervalCase{0.125f, 8},  // 7.5 → 8
-                      IntervalCase{0.375f, 22},                        // 22.5 → 22
-                      IntervalCase{0.001f, 1}, IntervalCase{0, 1}, IntervalCase{-5, 1},
-                      IntervalCase{1440, 86400}, IntervalCase{1e30f, 86400}));
+INSTANTIATE_TEST_SUITE_P(Minutes, TimerInterval,
+                         ::testing::Values(IntervalCase{10, 600},
+                                           IntervalCase{0.125f, 8},   // 7.5 → 8
+                                           IntervalCase{0.375f, 22},  // 22.5 → 22
+                                           IntervalCase{0.001f, 1}, IntervalCase{0, 1},
+                                           IntervalCase{-5, 1}, IntervalCase{1440, 86400},
+                                           IntervalCase{1e30f, 86400}));
 
 TEST(Startup, WithoutHomeChangeTheOutlineFileIsNeverOpened) {
     StationDirectory station;

@@ -43,7 +43,7 @@ TEST_F(Blocks, LayoutIsPlanarWithLittleEndianHeader) {
     surface.drawLine(8, 1, 8, 1, 3);
     Bytes buffer(100, 0xee);
     EXPECT_EQ(surface.captureBlock(9, 1, 0, 0, buffer), 4u + 2 * 8);
-    const Bytes expected = {10, 0, 2, 0,                                   // 10 × 2
+    const Bytes expected = {10,   0,    2,    0,                             // 10 × 2
                             0x80, 0x40, 0x40, 0x40, 0x20, 0x40, 0x10, 0x40,  // row 0, planes 0 … 3
                             0x00, 0x80, 0x00, 0x80, 0x00, 0x00, 0x00, 0x00};  // row 1
     EXPECT_EQ(Bytes(buffer.begin(), buffer.begin() + 20), expected);
@@ -98,16 +98,16 @@ TEST_F(Blocks, RestoreOrsIntoTheScreenAndClipsToTheViewport) {
 TEST_F(Blocks, YUpWindowStoresAndRestoresBottomRowFirst) {
     surface.setViewport(0, 0, 9, 9);
     surface.setWorldWindow(0, 0, 9, 9);  // world y 0 is pixel row 9
-    surface.drawLine(0, 9, 2, 9, 4);      // top row, pixels (0 … 2, 0)
+    surface.drawLine(0, 9, 2, 9, 4);     // top row, pixels (0 … 2, 0)
     Bytes block(64);
     ASSERT_EQ(surface.captureBlock(0, 8, 2, 9, block), 4u + 2 * 4);
-    EXPECT_EQ(block[4 + 2], 0x00);  // first stored row: the bottom one (pixel row 1), blank
+    EXPECT_EQ(block[4 + 2], 0x00);      // first stored row: the bottom one (pixel row 1), blank
     EXPECT_EQ(block[4 + 4 + 2], 0xe0);  // second: the top row, colour 4 in plane 2
-    surface.restoreBlock(5, 0, block);   // lower-left corner at pixel (5, 9)
+    surface.restoreBlock(5, 0, block);  // lower-left corner at pixel (5, 9)
     EXPECT_EQ(pixelRows(surface.screen(), 4, 8, 9, 9), (Rows{
-                                                          ".444..",
-                                                          "......",
-                                                      }));
+                                                           ".444..",
+                                                           "......",
+                                                       }));
 }
 
 TEST_F(Blocks, ShortBuffersAreNeverOverrun) {

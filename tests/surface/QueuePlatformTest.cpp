@@ -31,8 +31,7 @@ INSTANTIATE_TEST_SUITE_P(
                       AdvanceCase{{2100, 2, 28, 12, 0, 0}, 86400, "03-01-2100", "12:00:00"},
                       AdvanceCase{{2000, 2, 28, 12, 0, 0}, 86400, "02-29-2000", "12:00:00"},
                       AdvanceCase{{2025, 12, 31, 23, 59, 30}, 45, "01-01-2026", "00:00:15"},
-                      AdvanceCase{{2026, 6, 21, 12, 0, 0}, 366 * 86400.0, "06-22-2027",
-                                  "12:00:00"},
+                      AdvanceCase{{2026, 6, 21, 12, 0, 0}, 366 * 86400.0, "06-22-2027", "12:00:00"},
                       AdvanceCase{{2026, 1, 31, 8, 5, 9}, 0.25, "01-31-2026", "08:05:09"}));
 
 TEST(QueuePlatformClock, StartsAtTheFixedTimeAndCountsFractionsOfSeconds) {

@@ -14,8 +14,10 @@ using test::pixelRows;
 class Text : public ::testing::TestWithParam<bool> {  // parameter: graphics mode
 protected:
     Text() : surface(platform) {
-        if (GetParam()) surface.setGraphicsMode();
-        else surface.setTextMode();
+        if (GetParam())
+            surface.setGraphicsMode();
+        else
+            surface.setTextMode();
     }
     QueuePlatform platform;
     Surface surface;
@@ -123,7 +125,7 @@ TEST(TextAndGraphics, TextIgnoresTheViewportAndClearViewportKeepsWhatIsOutside) 
     EXPECT_EQ(pixelRows(surface.screen(), 16, 14, 39, 41),
               std::vector<std::string>(28, std::string(24, '.')));
     EXPECT_EQ(surface.screen().rowText(2).substr(0, 7), "ab   fg");  // cells wholly inside blank
-    EXPECT_EQ(surface.screen().pixel(20, 42), 7);                  // the border is outside
+    EXPECT_EQ(surface.screen().pixel(20, 42), 7);                    // the border is outside
     EXPECT_NE(surface.screen().cell(2, 6).ch, ' ');
     surface.clearViewportSetting();
     surface.clearViewport();  // without a viewport: the whole screen

@@ -1,0 +1,181 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <nlohmann/json.hpp>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "SessionTestStation.h"
+
+namespace skyhop::test {
+namespace {
+
+constexpr const char* kLondon = "predict --to 51.5,0 --date 06-21 --time 12:00";
+
+std::string fixed(float value, int decimals) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.*f", decimals, static_cast<double>(value));
+    return text;
+}
+
+// The number that follows `label` in the text.
+std::string numberAfter(const std::string& text, const std::string& label) {
+    const std::size_t at = text.find(label);
+    if (at == std::string::npos) return "(no " + label + ")";
+    std::size_t begin = text.find_first_not_of(' ', at + label.size());
+    std::size_t end = text.find_first_not_of("-0123456789.", begin);
+    return text.substr(begin, end - begin);
+}
+
+TEST(PredictCommand, PrintsTheRowsThatTheRunWrote) {
+    TestStation station;
+    const ProgramRun run = station.run(kLondon);
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::vector<std::string> lines = run.outLines();
+    ASSERT_GE(lines.size(), 7u);
+    EXPECT_EQ(lines[0].substr(0, 25), "Predicting Short Path to ");
+    EXPECT_NE(lines[0].find("   Lat=  51.5 .. Long=  0 "), std::string::npos);
+    EXPECT_EQ(lines[1].substr(0, 6), "Range=");
+    EXPECT_EQ(lines[1].substr(25, 5), "Fmuf=");
+    EXPECT_EQ(lines[2].substr(0, 3), "Az=");
+    EXPECT_EQ(lines[2].substr(25), "21 Jun  12:00 Local .. Sunspot Number =  100");
+    EXPECT_EQ(lines[3], "Signal Predictions (dB)");
+    EXPECT_EQ(lines[4], "");
+    EXPECT_EQ(lines[5], "Freq  Lref  Labs Prcv");
+    EXPECT_EQ(lines[6], "       Ltx   Lrx");
+    for (const std::string& line : lines) EXPECT_EQ(line.find_last_not_of(' '), line.size() - 1);
+    EXPECT_FALSE(station.has("SKYHOP.SCR"));  // the map was drawn without writing a file
+
+    const ProgramRun longPath = station.run(std::string(kLondon) + " --long");
+    EXPECT_EQ(longPath.outLines().at(0).substr(0, 25), "Predicting Long  Path to ");
+}
+
+TEST(PredictCommand, SavedMapAndOutlineFileGiveTheSamePrediction) {
+    TestStation station;
+    const std::string drawn = station.run(kLondon).out;
+    ASSERT_EQ(station.runSession().status, 0);
+    ASSERT_TRUE(station.has("SKYHOP.SCR"));
+    station.remove("WORLDMAP.DAT");
+    const ProgramRun loaded = station.run(kLondon);
+    ASSERT_EQ(loaded.status, 0) << loaded.err;
+    EXPECT_EQ(loaded.out, drawn);
+}
+
+class PredictJson : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        text = station.run(kLondon);
+        json = station.run(std::string(kLondon) + " --json");
+        ASSERT_EQ(json.status, 0) << json.err;
+        j = nlohmann::json::parse(json.out);
+    }
+    float number(const nlohmann::json& value) const { return value.get<float>(); }
+    TestStation station;
+    ProgramRun text, json;
+    nlohmann::json j;
+};
+
+TEST_F(PredictJson, NumbersAgreeWithThePrintedRows) {
+    const std::vector<std::string> lines = text.outLines();
+    EXPECT_EQ(j["path"], "short");
+    EXPECT_EQ(number(j["home"]["lat"]), 40.0f);
+    EXPECT_EQ(number(j["home"]["lon"]), -75.0f);
+    EXPECT_EQ(number(j["dx"]["lat"]), 51.5f);
+    EXPECT_EQ(number(j["dx"]["lon"]), 0.0f);
+    EXPECT_EQ(j["month"], 6);
+    EXPECT_EQ(number(j["day"]), 21.0f);
+    EXPECT_EQ(number(j["localTime"]), 12.0f);
+    EXPECT_EQ(number(j["SSN"]), 100.0f);
+    EXPECT_EQ(numberAfter(lines[1], "Range="), fixed(number(j["rangeKm"]), 0));
+    EXPECT_EQ(numberAfter(lines[1], "km,"), fixed(number(j["rangeNm"]), 0));
+    EXPECT_EQ(numberAfter(lines[1], "Fmuf="), fixed(number(j["Fmuf"]), 1));
+    EXPECT_EQ(numberAfter(lines[1], "Fluf="), fixed(number(j["F.LUF"]), 1));
+    EXPECT_EQ(numberAfter(lines[1], "F-Ecof="), fixed(number(j["E.CUTOFF"]), 1));
+    EXPECT_EQ(numberAfter(lines[1], "MHz"), std::to_string(j["hops"].get<int>()));
+    EXPECT_EQ(numberAfter(lines[2], "Az="), fixed(number(j["azimuth"]), 0));
+    EXPECT_EQ(numberAfter(lines[2], "El="), fixed(number(j["ELEV"]), 1));
+    EXPECT_EQ(j["controlPoints"].size(), j["hops"].get<std::size_t>());
+    EXPECT_EQ(j["reflectionPoints"].size(), j["hops"].get<std::size_t>() - 1);
+    EXPECT_EQ(std::vector<std::string>(lines.begin() + 3, lines.end()),
+              j["report"].get<std::vector<std::string>>());
+}
+
+// Feasible bands are listed in the report from the highest frequency down, at most seven.
+TEST_F(PredictJson, FeasibleBandsAreTheReportedOnes) {
+    ASSERT_EQ(j["bands"].size(), 8u);
+    std::vector<std::string> expected;
+    for (int i = 7; i >= 0 && expected.size() < 7; --i) {
+        const nlohmann::json& band = j["bands"][i];
+        EXPECT_EQ(band["band"], i + 1);
+        if (band["feasible"]) expected.push_back(fixed(number(band["frequency"]), 1));
+    }
+    ASSERT_FALSE(expected.empty()) << "the fixture path is expected to have open bands";
+    const std::vector<std::string> report = j["report"].get<std::vector<std::string>>();
+    std::vector<std::string> listed;
+    for (std::size_t row = 4; row < report.size(); row += 2) {
+        listed.push_back(numberAfter(report[row], ""));
+    }
+    EXPECT_EQ(listed, expected);
+}
+
+TEST_F(PredictJson, NumbersAreShortestSinglePrecision) {
+    EXPECT_NE(json.out.find("\"frequency\": 10.1,"), std::string::npos);
+    const std::regex numberPattern(R"(-?\d+\.\d+(e[-+]?\d+)?)");
+    for (auto it = std::sregex_iterator(json.out.begin(), json.out.end(), numberPattern);
+         it != std::sregex_iterator(); ++it) {
+        const std::string token = it->str();
+        const std::string mantissa = token.substr(0, token.find('e'));
+        int digits = 0;
+        for (char c : mantissa.substr(mantissa.find_first_not_of("-0.")))
+            digits += c >= '0' && c <= '9';
+        EXPECT_LE(digits, 9) << token;
+    }
+}
+
+class PredictArguments : public ::testing::TestWithParam<std::string> {};
+TEST_P(PredictArguments, BadArgumentsGiveOneLineAndStatusTwo) {
+    TestStation station;
+    const ProgramRun run = station.run("predict " + GetParam());
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.out, "");
+    ASSERT_FALSE(run.err.empty());
+    EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
+}
+INSTANTIATE_TEST_SUITE_P(Cases, PredictArguments,
+                         ::testing::Values("", "--to 40", "--to 40,75,3", "--to abc,75",
+                                           "--to 40,75 --date 06,21", "--to 40,75 --bogus",
+                                           "--to 40,75 extra", "--to 40,75 --time"));
+
+TEST(PredictCommand, NegativeNumbersAreAPosition) {
+    TestStation station;
+    const ProgramRun run = station.run("predict --to -33.9,-151.2 --date 01-15 --time 08:00");
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find("Lat= -33.9 .. Long= -151.2"), std::string::npos);
+}
+
+TEST(PredictCommand, MissingFilesEndWithFileNotFound) {
+    TestStation empty(false);
+    const ProgramRun noDefaults = empty.run(kLondon);
+    EXPECT_EQ(noDefaults.status, 1);
+    EXPECT_EQ(noDefaults.err, "File not found\n");
+
+    TestStation station;
+    station.remove("WORLDMAP.DAT");  // and no saved map either
+    const ProgramRun noMap = station.run(kLondon);
+    EXPECT_EQ(noMap.status, 1);
+    EXPECT_EQ(noMap.err, "File not found\n");
+    EXPECT_EQ(noMap.out, "");
+}
+
+TEST(PredictCommand, HelpDescribesTheOptions) {
+    TestStation station(false);
+    const ProgramRun run = station.run("predict --help");
+    EXPECT_EQ(run.status, 0);
+    for (const char* word : {"--to", "--long", "--date", "--time", "--json", "SKYHOP.DEF"})
+        EXPECT_NE(run.out.find(word), std::string::npos) << word;
+}
+
+}  // namespace
+}  // namespace skyhop::test

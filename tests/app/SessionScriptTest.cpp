@@ -1,0 +1,60 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "SessionTestStation.h"
+
+namespace skyhop::test {
+namespace {
+
+// The 25 character rows of a text dump, without trailing blanks.
+std::vector<std::string> dumpRows(const std::string& dump) {
+    std::vector<std::string> rows;
+    std::istringstream in(dump);
+    for (std::string line; rows.size() < 25 && std::getline(in, line);) {
+        line.erase(line.find_last_not_of(' ') + 1);
+        rows.push_back(line);
+    }
+    return rows;
+}
+
+// A first start on a station without a saved map: the home position is entered, the map drawn and
+// saved, a typed position predicted; the command line predicts the same for the same time.
+TEST(Session, FirstStartBuildsTheMapAndPredictsLikeTheCommand) {
+    TestStation station;
+    const ProgramRun session = station.runSession("key F3\nline 51.5,0\ntext screen.txt\n");
+    ASSERT_EQ(session.status, 0) << session.err;
+    const std::string savedMap = station.read("SKYHOP.SCR");
+    ASSERT_EQ(savedMap.size(), 7u + 65000u);
+    EXPECT_EQ(static_cast<unsigned char>(savedMap[0]), 253);
+
+    const std::vector<std::string> rows = dumpRows(station.read("screen.txt"));
+    ASSERT_EQ(rows.size(), 25u);
+    EXPECT_EQ(rows[24],
+              " F1Prfx F2Ctry F3Lat/Lon F4Dat/Tim F5R Time F6ShPth F7LngPth F8ChParams F9Quit");
+
+    const ProgramRun predict = station.run("predict --to 51.5,0 --date 06-21 --time 12:00");
+    ASSERT_EQ(predict.status, 0) << predict.err;
+    const std::vector<std::string> lines = predict.outLines();
+    ASSERT_GE(lines.size(), 4u);
+    for (int row = 0; row < 3; ++row) EXPECT_EQ(lines[row], rows[row]) << "row " << row + 1;
+    for (std::size_t i = 3; i < lines.size(); ++i) {
+        EXPECT_EQ(lines[i], rows[i + 1]) << "row " << i + 2;
+    }
+}
+
+// A later start loads the saved map without reading the outline file.
+TEST(Session, LaterStartLoadsTheSavedMap) {
+    TestStation station;
+    ASSERT_EQ(station.runSession().status, 0);
+    station.remove("WORLDMAP.DAT");
+    station.write("later.txt", "key x\nkey Enter\ntext screen.txt\nkey F9\n");
+    const ProgramRun later = station.run("--script later.txt");
+    EXPECT_EQ(later.status, 0) << later.err;
+    EXPECT_EQ(dumpRows(station.read("screen.txt")).at(24).substr(0, 7), " F1Prfx");
+}
+
+}  // namespace
+}  // namespace skyhop::test
