@@ -7,11 +7,13 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -50,8 +52,8 @@ public:
     // Runs the script; returns the exit status.
     int run(const std::string& script) const {
         std::ofstream(dir_ / "script.txt", std::ios::binary) << script;
-        std::string command = "cd '" + dir_.string() + "' && '" SKYHOP_BINARY
-                              "' --script script.txt >/dev/null 2>'" +
+        std::string command = "cd '" + dir_.string() +
+                              "' && '" SKYHOP_BINARY "' --script script.txt >/dev/null 2>'" +
                               (dir_ / "stderr.txt").string() + "' </dev/null";
         int raw = std::system(command.c_str());
         return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
@@ -62,10 +64,15 @@ private:
     fs::path dir_;
 };
 
+// Title screen, then the shipped home position typed again (positive West), which draws the map
+// and saves SKYHOP.SCR, the one station file that is not shipped.
+const char* const kStartUp = "key Enter\nkey 2\nline 40,75\nkey Enter\n";
+
 TEST(StationFiles, DefaultsAcceptedUnchangedAreRewrittenByteForByte) {
     StationDirectory station;
     std::string shipped = station.read("SKYHOP.DEF");
-    ASSERT_EQ(station.run("key Enter\nkey Enter\n"), 0) << station.read("stderr.txt");
+    ASSERT_EQ(station.run(std::string(kStartUp) + "key F8\nkey Enter\n"), 0)
+        << station.read("stderr.txt");
     EXPECT_EQ(station.read("SKYHOP.DEF"), shipped);
 }
 
@@ -78,16 +85,16 @@ std::string textRow(const std::string& dump, int row) {
 
 TEST(StationFiles, AtlasAnswersPrefixAndCountryLookups) {
     StationDirectory station;
-    ASSERT_EQ(station.run("key Enter\nkey Enter\n"
-                          "key F1\nline w1aw\ntext prefix.txt\nline 0\n"
-                          "key F2\nline juan de\ntext country.txt\n"),
+    ASSERT_EQ(station.run(std::string(kStartUp) + "key F1\nline w1aw\ntext prefix.txt\nline 0\n"
+                                                  "key F2\nline europa\ntext country.txt\n"),
               0)
         << station.read("stderr.txt");
     std::string prefix = station.read("prefix.txt");
-    EXPECT_EQ(textRow(prefix, 5).substr(0, 30), " 1 W  United States of America");
+    // List lines show 20 characters of prefix and name.
+    EXPECT_EQ(textRow(prefix, 5).substr(0, 24), " 1 W  United States of  ");
     EXPECT_EQ(textRow(prefix, 6).substr(0, 4), "    ");  // W1AW matches the block W alone
-    // A quoted name with a comma is one item.
-    EXPECT_EQ(textRow(station.read("country.txt"), 5).substr(0, 24), " 1 FT/J  Juan de Nova, E");
+    // The quoted name with a comma is one item: its second part is found in it.
+    EXPECT_EQ(textRow(station.read("country.txt"), 5).substr(0, 24), " 1 FT/J  Juan de Nova,  ");
 }
 
 struct MapCase {
@@ -124,18 +131,31 @@ public:
     static int column(float x) { return 200 + int(std::nearbyint((x + 180.0f) * 400.0f / 360.0f)); }
     static int row(float lat) { return 49 + int(std::nearbyint((90.0f - lat) * 283.0f / 180.0f)); }
     int at(int col, int row) const { return pixels_[std::size_t(row) * kWidthPx + col]; }
-    int colourAt(float lon, float lat) const { return at(column(mapX(lon)), row(lat)); }
+    // The colour under (lon, lat); where a grid line (colour 6, drawn last) covers the point, the
+    // colour beside it (diagonally where two grid lines cross).
+    int colourAt(float lon, float lat) const {
+        int col = column(mapX(lon)), r = row(lat);
+        int here = at(col, r);
+        if (here != 6) return here;
+        for (auto [dc, dr] :
+             {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {1, 1}, {-1, -1}, {1, -1}, {-1, 1}}) {
+            int next = at(col + dc, r + dr);
+            if (next != 6 && next != 7) return next;
+        }
+        return here;
+    }
 
     // Sun elevation in degrees at (lon, lat) by the terminator's sun model for 21 June.
     float sunElevationDeg(float lon, float lat) const {
         float yearAngle = (5 * 30.4f + 10 + 21) * 0.0172f;
         float declination = std::cos(yearAngle) * -0.409f;
         float noon = std::sin(yearAngle) * 0.13f + 12 + std::sin(2 * yearAngle) * 0.156f + 1;
-        float sunLon = -2 * kPi * (float(case_.hour) - noon) / 24 +
-                       case_.homeLongitude / kDegreesPerRadian;
+        float sunLon =
+            -2 * kPi * (float(case_.hour) - noon) / 24 + case_.homeLongitude / kDegreesPerRadian;
         float phi = lat / kDegreesPerRadian;
-        float s = std::sin(declination) * std::sin(phi) +
-                  std::cos(declination) * std::cos(phi) * std::cos(lon / kDegreesPerRadian - sunLon);
+        float s =
+            std::sin(declination) * std::sin(phi) +
+            std::cos(declination) * std::cos(phi) * std::cos(lon / kDegreesPerRadian - sunLon);
         return std::asin(s) * kDegreesPerRadian;
     }
     // Far enough from the terminator that it cannot touch the point's pixel.
@@ -158,12 +178,11 @@ struct Seed {
 
 // The fill seeds, numbered from 1 in the order they are filled.
 const std::vector<Seed> kSeeds = {
-    {6, 0},      {45, -5},   {60, 0},    {75, 0},    {90, 0},    {105, -15}, {120, -15},
-    {135, 15},   {150, 0},   {180, 88},  {90, 88},   {0, 88},    {-90, 88},  {-180, 88},
-    {165, 0},    {180, 0},   {-165, 0},  {-150, 0},  {-135, 0},  {-120, 0},  {-105, 0},
-    {-90, 0},    {-45, 5},   {-30, 0},   {-15, 0},   {58, -5},   {-124, 34}, {-70, 32},
-    {5, 40},     {-95, 45},  {-120, 42}, {-76, 42},  {-150, 65}, {51.5, 43}, {-90, 60},
-    {-90, 23}};
+    {6, 0},     {45, -5},   {60, 0},    {75, 0},   {90, 0},   {105, -15}, {120, -15}, {135, 15},
+    {150, 0},   {180, 88},  {90, 88},   {0, 88},   {-90, 88}, {-180, 88}, {165, 0},   {180, 0},
+    {-165, 0},  {-150, 0},  {-135, 0},  {-120, 0}, {-105, 0}, {-90, 0},   {-45, 5},   {-30, 0},
+    {-15, 0},   {58, -5},   {-124, 34}, {-70, 32}, {5, 40},   {-95, 45},  {-120, 42}, {-76, 42},
+    {-150, 65}, {51.5, 43}, {-90, 60},  {-90, 23}};
 constexpr int kFirstLandSeed = 30, kLastLandSeed = 33;
 
 struct MapCaseName {
@@ -198,17 +217,6 @@ protected:
         return std::fabs(x) < 179.5f && !onEdgeTick && !onTopTick &&
                map().clearOfTerminator(s.lon, s.lat);
     }
-    // The colour the seed's fill left: at the seed, or beside it where the grid covers the seed.
-    int filledColourAt(const Seed& s) {
-        int col = MapRun::column(map().mapX(s.lon)), row = MapRun::row(s.lat);
-        int here = map().at(col, row);
-        if (here != 6) return here;
-        for (auto [dc, dr] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
-            int next = map().at(col + dc, row + dr);
-            if (next != 6 && next != 7) return next;
-        }
-        return here;
-    }
 };
 
 TEST_P(StationMap, LandIsNeverSea) {
@@ -216,17 +224,35 @@ TEST_P(StationMap, LandIsNeverSea) {
         float lon, lat;
         const char* name;
     };
-    const Place land[] = {
-        {-100, 40, "Kansas"},        {-110, 60, "Northwest Territories"}, {-102, 23, "Mexico"},
-        {-75, 46, "Quebec"},         {-150, 65, "Alaska"},      {-42, 72, "Greenland"},
-        {-60, -10, "Amazonas"},      {-65, -35, "Pampas"},      {-45, -15, "Goias"},
-        {-70, -20, "Atacama"},       {10, 50, "Germany"},       {2, 47, "France"},
-        {25, 63, "Finland"},         {40, 55, "Moscow"},        {-4, 40, "Madrid"},
-        {20, 10, "Chad"},            {25, -25, "Botswana"},     {5, 27, "Algeria"},
-        {38, 8, "Ethiopia"},         {80, 30, "Tibet"},         {100, 60, "Siberia"},
-        {45, 25, "Arabia"},          {110, 32, "China"},        {78, 20, "India"},
-        {135, -25, "Central Australia"}, {145, -20, "Queensland"}, {120, -28, "Western Australia"},
-        {0, -80, "Antarctica"},      {-80, -5, "Peru"}};
+    const Place land[] = {{-100, 40, "Kansas"},
+                          {-110, 60, "Northwest Territories"},
+                          {-102, 23, "Mexico"},
+                          {-75, 46, "Quebec"},
+                          {-150, 65, "Alaska"},
+                          {-42, 72, "Greenland"},
+                          {-60, -10, "Amazonas"},
+                          {-65, -35, "Pampas"},
+                          {-45, -15, "Goias"},
+                          {-70, -20, "Atacama"},
+                          {10, 50, "Germany"},
+                          {2, 47, "France"},
+                          {25, 63, "Finland"},
+                          {40, 55, "Moscow"},
+                          {-4, 40, "Madrid"},
+                          {20, 10, "Chad"},
+                          {25, -25, "Botswana"},
+                          {5, 27, "Algeria"},
+                          {38, 8, "Ethiopia"},
+                          {80, 30, "Tibet"},
+                          {100, 60, "Siberia"},
+                          {45, 25, "Arabia"},
+                          {110, 32, "China"},
+                          {78, 20, "India"},
+                          {135, -25, "Central Australia"},
+                          {145, -20, "Queensland"},
+                          {120, -28, "Western Australia"},
+                          {0, -80, "Antarctica"},
+                          {-80, -5, "Peru"}};
     for (const Place& p : land) EXPECT_NE(map().colourAt(p.lon, p.lat), 1) << p.name;
 }
 
@@ -236,34 +262,46 @@ TEST_P(StationMap, OpenSeaIsFilledWhereASeedReachesIt) {
         const char* name;
         std::vector<int> seeds;  // seeds in the same basin
     };
-    const SeaPoint sea[] = {
-        {3, 38, "Balearic Sea", {29}},     {18, 35, "Ionian Sea", {29}},
-        {25, 34, "south of Crete", {29}},  {33, 33, "Levant", {29}},
-        {25, 38.5, "Aegean", {29}},        {51, 40, "south Caspian", {34}},
-        {49.5, 44.5, "north Caspian", {34}}, {-85, 58, "Hudson Bay", {35}},
-        {-93, 26, "western Gulf of Mexico", {36}}, {-86, 25.5, "eastern Gulf of Mexico", {36}},
-        {-40, 40, "North Atlantic", {28}}, {-30, 50, "North Atlantic", {28}},
-        {-75, 28, "off Florida", {28}},    {-20, -30, "South Atlantic", {24, 25}},
-        {0, -40, "South Atlantic", {1, 25}}, {80, -30, "Indian Ocean", {4, 5}},
-        {65, -10, "Indian Ocean", {3, 26}}, {65, 15, "Arabian Sea", {3, 26}},
-        {88, 15, "Bay of Bengal", {5}},    {-150, 30, "North Pacific", {18, 19}},
-        {170, 40, "North Pacific", {15, 16}}, {-120, -40, "South Pacific", {20}},
-        {-90, -30, "south-east Pacific", {22}}, {113, 14, "South China Sea", {8, 9}},
-        {135, 40, "Sea of Japan", {8}},    {30, 75, "Barents Sea", {12}}};
+    const SeaPoint sea[] = {{3, 38, "Balearic Sea", {29}},
+                            {18, 35, "Ionian Sea", {29}},
+                            {25, 34, "south of Crete", {29}},
+                            {33, 33, "Levant", {29}},
+                            {25, 38.5, "Aegean", {29}},
+                            {51, 40, "south Caspian", {34}},
+                            {49.5, 44.5, "north Caspian", {34}},
+                            {-85, 58, "Hudson Bay", {35}},
+                            {-93, 26, "western Gulf of Mexico", {36}},
+                            {-86, 25.5, "eastern Gulf of Mexico", {36}},
+                            {-40, 40, "North Atlantic", {28}},
+                            {-30, 50, "North Atlantic", {28}},
+                            {-75, 28, "off Florida", {28}},
+                            {-20, -30, "South Atlantic", {24, 25}},
+                            {0, -40, "South Atlantic", {1, 25}},
+                            {80, -30, "Indian Ocean", {4, 5}},
+                            {65, -10, "Indian Ocean", {3, 26}},
+                            {65, 15, "Arabian Sea", {3, 26}},
+                            {88, 15, "Bay of Bengal", {5}},
+                            {-150, 30, "North Pacific", {18, 19}},
+                            {170, 40, "North Pacific", {15, 16}},
+                            {-120, -40, "South Pacific", {20}},
+                            {-90, -30, "south-east Pacific", {22}},
+                            {113, 14, "South China Sea", {8, 9}},
+                            {135, 40, "Sea of Japan", {8}},
+                            {30, 75, "Barents Sea", {12}}};
     int checked = 0;
     for (const SeaPoint& p : sea) {
-        if (!map().clearOfTerminator(p.lon, p.lat) || std::fabs(map().mapX(p.lon)) > 175)
-            continue;
+        if (!map().clearOfTerminator(p.lon, p.lat) || std::fabs(map().mapX(p.lon)) > 175) continue;
         bool reached = false;
         for (int n : p.seeds) {
             const Seed& s = kSeeds[n - 1];
-            reached = reached || (seedUsable(s) &&
-                                  map().sameSideOfTerminator(p.lon, p.lat, s.lon, s.lat) &&
-                                  std::fabs(map().mapX(p.lon) - map().mapX(s.lon)) < 90);
+            reached = reached ||
+                      (seedUsable(s) && map().sameSideOfTerminator(p.lon, p.lat, s.lon, s.lat) &&
+                       std::fabs(map().mapX(p.lon) - map().mapX(s.lon)) < 90);
         }
         if (!reached) continue;
         ++checked;
-        EXPECT_EQ(map().colourAt(p.lon, p.lat), 1) << p.name << " (" << p.lon << ", " << p.lat << ")";
+        EXPECT_EQ(map().colourAt(p.lon, p.lat), 1)
+            << p.name << " (" << p.lon << ", " << p.lat << ")";
     }
     EXPECT_GE(checked, 10);
 }
@@ -272,7 +310,8 @@ TEST_P(StationMap, SeaSeedsMissTheOutlines) {
     for (int n = 1; n <= int(kSeeds.size()); ++n) {
         const Seed& s = kSeeds[n - 1];
         if ((n >= kFirstLandSeed && n <= kLastLandSeed) || !seedUsable(s)) continue;
-        EXPECT_EQ(filledColourAt(s), 1) << "seed " << n << " (" << s.lon << ", " << s.lat << ")";
+        EXPECT_EQ(map().colourAt(s.lon, s.lat), 1)
+            << "seed " << n << " (" << s.lon << ", " << s.lat << ")";
     }
 }
 
@@ -280,7 +319,8 @@ TEST_P(StationMap, NorthAmericanSeedsColourTheirAreas) {
     for (int n = kFirstLandSeed; n <= kLastLandSeed; ++n) {
         const Seed& s = kSeeds[n - 1];
         if (!seedUsable(s)) continue;
-        EXPECT_EQ(filledColourAt(s), 2) << "seed " << n << " (" << s.lon << ", " << s.lat << ")";
+        EXPECT_EQ(map().colourAt(s.lon, s.lat), 2)
+            << "seed " << n << " (" << s.lon << ", " << s.lat << ")";
     }
 }
 
