@@ -32,7 +32,9 @@ bool holdsStationFiles(const fs::path& dir) {
 }
 
 // A number as the prompt takes it: "-" for negatives, then the digits.
-std::string typedNumber(float x) { return (x < 0 ? "-" : "") + unsignedNumberText(x); }
+std::string typedNumber(float x) {
+    return (x < 0 ? "-" : "") + unsignedNumberText(x);
+}
 
 }  // namespace
 
@@ -45,7 +47,9 @@ std::string stationInitScript(float homeLatitude, float homeLongitude) {
     // Title screen, item 2 of the defaults screen with the longitude positive West, accept.
     return "key Enter\n"
            "key 2\n"
-           "line " + typedNumber(homeLatitude) + "," + typedNumber(-homeLongitude) + "\n"
+           "line " +
+           typedNumber(homeLatitude) + "," + typedNumber(-homeLongitude) +
+           "\n"
            "key Enter\n";
 }
 

@@ -2,7 +2,6 @@
 // (--init DIR) or one prediction (predict ...).
 
 #include <CLI/CLI.hpp>
-
 #include <cstring>
 #include <filesystem>
 #include <iostream>
@@ -29,7 +28,8 @@ namespace {
 
 constexpr int kUsageStatus = 2;
 
-constexpr const char* kScriptHelp = R"(Script commands, one a line (blank lines and lines starting with # are skipped):
+constexpr const char* kScriptHelp =
+    R"(Script commands, one a line (blank lines and lines starting with # are skipped):
   clock MM-DD-YYYY HH:MM:SS  set the clock to that local date and time
   key NAME                   one key: F1 ... F10, Enter, Esc, Backspace, Tab, Space, Up, Down,
                              Left, Right, Home, End, Insert, Delete, or one printable character
@@ -90,8 +90,7 @@ int main(int argc, char** argv) {
     std::string scriptPath, initDir, initFrom;
     auto* script = app.add_option("--script", scriptPath, "run without a window, from a script")
                        ->type_name("FILE");
-    auto* init = app.add_option("--init", initDir, "prepare a station directory")
-                     ->type_name("DIR");
+    auto* init = app.add_option("--init", initDir, "prepare a station directory")->type_name("DIR");
     app.add_option("--from", initFrom, "with --init: take the station files from DIR")
         ->type_name("DIR")
         ->needs(init);

@@ -20,9 +20,8 @@ inline LocalTime machineLocalTime() {
     t.hour = parts.tm_hour;
     t.minute = parts.tm_min;
     t.second = parts.tm_sec > 59 ? 59 : parts.tm_sec;  // a leap second shows as :59
-    t.monotonicSeconds = std::chrono::duration<double>(
-                             std::chrono::steady_clock::now().time_since_epoch())
-                             .count();
+    t.monotonicSeconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
     return t;
 }
 

@@ -7,7 +7,9 @@
 namespace skyhop {
 namespace {
 
-char hexDigit(int value) { return "0123456789ABCDEF"[value & 15]; }
+char hexDigit(int value) {
+    return "0123456789ABCDEF"[value & 15];
+}
 
 }  // namespace
 

@@ -20,10 +20,10 @@ enum class ScriptCommandKind {
 struct ScriptCommand {
     ScriptCommandKind kind = ScriptCommandKind::Key;
     Key key;
-    LocalTime clock;          // date and time fields only
-    double waitSeconds = 0;   // ≥ 0
-    std::string path;         // dump file, relative to the working directory
-    int lineNumber = 0;       // 1-based line of the script it came from
+    LocalTime clock;         // date and time fields only
+    double waitSeconds = 0;  // ≥ 0
+    std::string path;        // dump file, relative to the working directory
+    int lineNumber = 0;      // 1-based line of the script it came from
 };
 
 }  // namespace skyhop

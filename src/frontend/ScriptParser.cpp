@@ -17,21 +17,34 @@ struct NamedKey {
 };
 
 constexpr std::array<NamedKey, 23> kNamedKeys = {{
-    {"F1", {KeyCode::F1, 0}},          {"F2", {KeyCode::F2, 0}},
-    {"F3", {KeyCode::F3, 0}},          {"F4", {KeyCode::F4, 0}},
-    {"F5", {KeyCode::F5, 0}},          {"F6", {KeyCode::F6, 0}},
-    {"F7", {KeyCode::F7, 0}},          {"F8", {KeyCode::F8, 0}},
-    {"F9", {KeyCode::F9, 0}},          {"F10", {KeyCode::F10, 0}},
-    {"Enter", {KeyCode::Enter, 0}},    {"Esc", {KeyCode::Esc, 0}},
-    {"Backspace", {KeyCode::Backspace, 0}}, {"Tab", {KeyCode::Tab, 0}},
-    {"Space", {KeyCode::Char, ' '}},   {"Up", {KeyCode::Up, 0}},
-    {"Down", {KeyCode::Down, 0}},      {"Left", {KeyCode::Left, 0}},
-    {"Right", {KeyCode::Right, 0}},    {"Home", {KeyCode::Home, 0}},
-    {"End", {KeyCode::End, 0}},        {"Insert", {KeyCode::Insert, 0}},
+    {"F1", {KeyCode::F1, 0}},
+    {"F2", {KeyCode::F2, 0}},
+    {"F3", {KeyCode::F3, 0}},
+    {"F4", {KeyCode::F4, 0}},
+    {"F5", {KeyCode::F5, 0}},
+    {"F6", {KeyCode::F6, 0}},
+    {"F7", {KeyCode::F7, 0}},
+    {"F8", {KeyCode::F8, 0}},
+    {"F9", {KeyCode::F9, 0}},
+    {"F10", {KeyCode::F10, 0}},
+    {"Enter", {KeyCode::Enter, 0}},
+    {"Esc", {KeyCode::Esc, 0}},
+    {"Backspace", {KeyCode::Backspace, 0}},
+    {"Tab", {KeyCode::Tab, 0}},
+    {"Space", {KeyCode::Char, ' '}},
+    {"Up", {KeyCode::Up, 0}},
+    {"Down", {KeyCode::Down, 0}},
+    {"Left", {KeyCode::Left, 0}},
+    {"Right", {KeyCode::Right, 0}},
+    {"Home", {KeyCode::Home, 0}},
+    {"End", {KeyCode::End, 0}},
+    {"Insert", {KeyCode::Insert, 0}},
     {"Delete", {KeyCode::Delete, 0}},
 }};
 
-bool printable(char c) { return c >= 32 && c <= 126; }
+bool printable(char c) {
+    return c >= 32 && c <= 126;
+}
 
 bool sameLetters(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
@@ -60,7 +73,9 @@ bool fixedDigits(std::string_view s, std::size_t pos, std::size_t width, int& va
     return true;
 }
 
-bool leapYear(int y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
+bool leapYear(int y) {
+    return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
+}
 
 int daysInMonth(int year, int month) {
     static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};

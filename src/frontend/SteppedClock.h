@@ -11,8 +11,8 @@ class SteppedClock {
 public:
     explicit SteppedClock(const LocalTime& start) { set(start); }
 
-    void set(const LocalTime& t);   // date and time fields; the monotonic reading stays
-    void advance(double seconds);   // seconds ≥ 0
+    void set(const LocalTime& t);  // date and time fields; the monotonic reading stays
+    void advance(double seconds);  // seconds ≥ 0
     LocalTime now() const;
 
 private:

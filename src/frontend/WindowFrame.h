@@ -34,8 +34,8 @@ inline void composeFrame(const Screen& screen, bool blinkOn, std::span<std::uint
     auto fillCellRows = [&](int row, int column, int firstPx, int colour) {
         std::uint32_t value = 0xFF000000u | kEgaPalette[colour & 15];
         for (int y = firstPx; y < kCellHeightPx; ++y) {
-            std::uint32_t* line =
-                &argb[((row - 1) * kCellHeightPx + y) * kScreenWidthPx + (column - 1) * kCellWidthPx];
+            std::uint32_t* line = &argb[((row - 1) * kCellHeightPx + y) * kScreenWidthPx +
+                                        (column - 1) * kCellWidthPx];
             for (int x = 0; x < kCellWidthPx; ++x) line[x] = value;
         }
     };
@@ -49,9 +49,9 @@ inline void composeFrame(const Screen& screen, bool blinkOn, std::span<std::uint
         return;
     }
     int row = screen.cursorRow, column = screen.cursorColumn;
-    if (screen.cursorShown && row >= 1 && row <= kTextRows && column >= 1 &&
-        column <= kTextColumns)
-        fillCellRows(row, column, kCellHeightPx - kCursorHeightPx, cursorColour(screen, row, column));
+    if (screen.cursorShown && row >= 1 && row <= kTextRows && column >= 1 && column <= kTextColumns)
+        fillCellRows(row, column, kCellHeightPx - kCursorHeightPx,
+                     cursorColour(screen, row, column));
 }
 
 }  // namespace skyhop

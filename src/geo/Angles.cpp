@@ -7,17 +7,23 @@
 namespace skyhop {
 
 namespace {
-float halfPi() { return 2.0f * std::atan(1.0f); }  // π/2 = 2·arctan 1
+float halfPi() {
+    return 2.0f * std::atan(1.0f);  // π/2 = 2·arctan 1
+}
 }  // namespace
 
-float sgn(float x) { return x > 0.0f ? 1.0f : (x < 0.0f ? -1.0f : 0.0f); }
+float sgn(float x) {
+    return x > 0.0f ? 1.0f : (x < 0.0f ? -1.0f : 0.0f);
+}
 
 float arcSin(float x) {
     if (std::fabs(x) >= 0.999999f) return sgn(x) * halfPi();
     return std::atan(x / std::sqrt(1.0f - x * x));  // arcsin x = arctan(x/√(1−x²))
 }
 
-float arcCos(float x) { return halfPi() - arcSin(x); }  // arccos x = π/2 − arcsin x
+float arcCos(float x) {
+    return halfPi() - arcSin(x);  // arccos x = π/2 − arcsin x
+}
 
 float arcTan2(float y, float x) {
     const float h = halfPi();
@@ -29,7 +35,9 @@ float arcTan2(float y, float x) {
     return -2.0f * std::atan(1.0f) - std::atan(x / y);
 }
 
-float subtractIfAbove(float a, float b) { return a > b ? a - b : a; }
+float subtractIfAbove(float a, float b) {
+    return a > b ? a - b : a;
+}
 
 float relativeLon(float lonDeg, float homeLonDeg) {
     float d = lonDeg - homeLonDeg;
@@ -53,7 +61,9 @@ float toDecibels(float x) {
     return 10.0f * std::log(x) / std::log(10.0f);  // 10·ln x / ln 10
 }
 
-float fromDecibels(float x) { return std::pow(10.0f, 0.1f * x); }  // 10^(x/10)
+float fromDecibels(float x) {
+    return std::pow(10.0f, 0.1f * x);  // 10^(x/10)
+}
 
 float sunspotFromEntry(float v) {
     if (v >= 0.0f) return v;

@@ -18,7 +18,7 @@ float eLayerSecant(float D, int hops);
 float eLayerLuf(float E_SCREEN);
 
 struct ELayerTerms {
-    float fE = 0.2f;   // solar-zenith factor
+    float fE = 0.2f;     // solar-zenith factor
     float E_SCREEN = 0;  // MHz
     float E_LUF = 0;     // MHz; may be negative
 };

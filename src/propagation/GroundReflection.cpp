@@ -10,8 +10,8 @@ namespace skyhop {
 namespace {
 
 struct Ground {
-    float epsilonR;   // relative permittivity
-    float lossK;      // imaginary part of the permittivity per metre of wavelength
+    float epsilonR;  // relative permittivity
+    float lossK;     // imaginary part of the permittivity per metre of wavelength
     float roughnessMetres;
 };
 constexpr Ground kSea{80.0f, -240.0f, 4.0f};
@@ -81,14 +81,19 @@ void groundReflection(float psiDeg, float wavelengthMetres, bool sea, float& mag
     meanDb = t.meanDb;
 }
 
+void antennaHeightGain(const GroundReflectionTerms& land, float psiDeg, float wavelengthMetres,
+                       float heightMetres, float& gainV, float& gainH) {
+    // p = 4π·h·sin ψ/λ
+    const float p =
+        4.0f * Pi * heightMetres * std::sin(psiDeg / DegreesPerRadian) / wavelengthMetres;
+    gainV = heightGain(land.magnitudeV, land.phaseV - p);
+    gainH = heightGain(land.magnitudeH, land.phaseH - p);
+}
+
 void antennaHeightGain(float psiDeg, float wavelengthMetres, float heightMetres, float& gainV,
                        float& gainH) {
-    const GroundReflectionTerms t = groundReflection(psiDeg, wavelengthMetres, false);
-    // p = 4π·h·sin ψ/λ
-    const float p = 4.0f * Pi * heightMetres * std::sin(psiDeg / DegreesPerRadian) /
-                    wavelengthMetres;
-    gainV = heightGain(t.magnitudeV, t.phaseV - p);
-    gainH = heightGain(t.magnitudeH, t.phaseH - p);
+    antennaHeightGain(groundReflection(psiDeg, wavelengthMetres, false), psiDeg, wavelengthMetres,
+                      heightMetres, gainV, gainH);
 }
 
 }  // namespace skyhop

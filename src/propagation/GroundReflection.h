@@ -25,5 +25,8 @@ GroundReflectionTerms groundReflection(float psiDeg, float wavelengthMetres, boo
 // cancellation gives the toDecibels floor (about −379.3 dB).
 void antennaHeightGain(float psiDeg, float wavelengthMetres, float heightMetres, float& gainV,
                        float& gainH);
+// The same from the land reflection terms already worked out for ψ and λ.
+void antennaHeightGain(const GroundReflectionTerms& land, float psiDeg, float wavelengthMetres,
+                       float heightMetres, float& gainV, float& gainH);
 
 }  // namespace skyhop

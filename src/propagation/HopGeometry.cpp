@@ -66,7 +66,8 @@ HopShape hopShape(float D, int hops) {
     h.R_SLANT = std::sqrt(Re * Re + Rf * Rf - 2.0f * Re * Rf * std::cos(h.phi));
     h.ELEV = DEG * arcCos(Rf * std::sin(h.phi) / h.R_SLANT);  // cos ELEV = (Re + hF)·sin φ/R.SLANT
     h.PHID = DEG * arcSin(std::cos(h.ELEV / DEG) * Re / (Re + hD));
-    h.PATH_LOSS = 2.0f * toDecibels(4.0f * PI * h.R_SLANT * 2.0f * static_cast<float>(hops) * 1000.0f);
+    h.PATH_LOSS =
+        2.0f * toDecibels(4.0f * PI * h.R_SLANT * 2.0f * static_cast<float>(hops) * 1000.0f);
     return h;
 }
 

@@ -5,11 +5,11 @@
 namespace skyhop::model {
 
 inline constexpr float PI = 3.141593f;
-inline constexpr float DEG = 180.0f / PI;  // degrees per radian with the model's π
-inline constexpr float Re = 6364.0f;       // Earth radius, km
-inline constexpr float hF = 300.0f;        // F-layer reflection height, km
-inline constexpr float hE = 110.0f;        // E-layer height, km
-inline constexpr float hD = 90.0f;         // absorption height, km
+inline constexpr float DEG = 180.0f / PI;     // degrees per radian with the model's π
+inline constexpr float Re = 6364.0f;          // Earth radius, km
+inline constexpr float hF = 300.0f;           // F-layer reflection height, km
+inline constexpr float hE = 110.0f;           // E-layer height, km
+inline constexpr float hD = 90.0f;            // absorption height, km
 inline constexpr float POLE_LAT_DEG = 78.3f;  // geomagnetic north pole, degrees North
 inline constexpr float POLE_LON_DEG = 69.0f;  // geomagnetic north pole, degrees West
 

@@ -22,14 +22,14 @@ bool sunlitAt(float GMT, float T_RISE, float T_SET);
 
 // The sun terms of one control point, shared with the E-layer and absorption steps.
 struct SunTerms {
-    float T_NOON = 0;  // hours GMT
-    float T_SUN = 0;   // hours; 0 in polar night
+    float T_NOON = 0;             // hours GMT
+    float T_SUN = 0;              // hours; 0 in polar night
     float T_RISE = 0, T_SET = 0;  // hours GMT, 0 … 24; 0 in polar night
     float COS_ZEN = 0;
-    float T_RELAX = 0;  // hours
-    float t = 0;        // GMT on the day of the last sunrise or sunset, hours
-    float w = 0;        // day angle, radians; 0 at night
-    float COSX = 0;     // ionisation term
+    float T_RELAX = 0;        // hours
+    float t = 0;              // GMT on the day of the last sunrise or sunset, hours
+    float w = 0;              // day angle, radians; 0 at night
+    float COSX = 0;           // ionisation term
     bool polarNight = false;  // also a sunlit period of no length (x ≥ 1 by rounding)
     bool day = false;
 };

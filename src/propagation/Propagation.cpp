@@ -1,5 +1,7 @@
 #include "propagation/Propagation.h"
 
+#include <array>
+
 #include "geo/Angles.h"
 #include "propagation/BandTable.h"
 #include "propagation/ELayer.h"
@@ -45,17 +47,29 @@ void predictPropagation(float& TLAT, float& TLON, float& RLAT, float& RLON, std:
     results.controlPoints.reserve(hops);
     results.reflectionPoints.reserve(hops - 1);
 
-    // Step 6: antenna terms, sums cleared.
+    // Step 6: antenna terms, sums cleared. The land reflection at ELEV serves both antennas and
+    // every land reflection point; the sea one is worked out at the first sea point.
+    std::array<float, kBandCount> landMeanDb{}, seaMeanDb{};
+    bool seaKnown = false;
     for (int i = 0; i < kBandCount; ++i) {
         BandPrediction& band = results.bands[i];
         const float lambda = BandTable[i].wavelengthMetres;
+        const GroundReflectionTerms land = groundReflection(shape.ELEV, lambda, false);
+        landMeanDb[i] = land.meanDb;
         float gV, gH;
-        antennaHeightGain(shape.ELEV, lambda, defaults.homeAntenna[i].heightMetres, gV, gH);
+        antennaHeightGain(land, shape.ELEV, lambda, defaults.homeAntenna[i].heightMetres, gV, gH);
         band.TX_LOSS = defaults.homeVertical[i] ? gV : gH;
-        antennaHeightGain(shape.ELEV, lambda, defaults.dxAntenna[i].heightMetres, gV, gH);
+        antennaHeightGain(land, shape.ELEV, lambda, defaults.dxAntenna[i].heightMetres, gV, gH);
         band.RX_LOSS = defaults.dxVertical[i] ? gV : gH;
         band.REF_LOSS = 0.0f;
         band.ABSORB = 0.0f;
+    }
+    std::array<SignalBudget, kBandCount> budget;
+    for (int i = 0; i < kBandCount; ++i) {
+        budget[i] =
+            signalBudget(defaults.homeAntenna[i].gainDbi, defaults.txPowerWatts,
+                         results.bands[i].TX_LOSS, defaults.dxAntenna[i].gainDbi,
+                         results.bands[i].RX_LOSS, BandTable[i].wavelengthMetres, shape.PATH_LOSS);
     }
 
     // Step 7: the hops, from R.
@@ -75,10 +89,15 @@ void predictPropagation(float& TLAT, float& TLON, float& RLAT, float& RLON, std:
             r.y = r.R_LAT;
             r.sea = seaTest.isSea(r.x, r.y);
             results.reflectionPoints.push_back(r);
-            for (int i = 0; i < kBandCount; ++i) {
-                results.bands[i].REF_LOSS +=
-                    groundReflection(shape.ELEV, BandTable[i].wavelengthMetres, r.sea).meanDb;
+            if (r.sea && !seaKnown) {
+                for (int i = 0; i < kBandCount; ++i) {
+                    seaMeanDb[i] =
+                        groundReflection(shape.ELEV, BandTable[i].wavelengthMetres, true).meanDb;
+                }
+                seaKnown = true;
             }
+            const std::array<float, kBandCount>& meanDb = r.sea ? seaMeanDb : landMeanDb;
+            for (int i = 0; i < kBandCount; ++i) results.bands[i].REF_LOSS += meanDb[i];
         }
 
         const SunTerms sun = sunAtControlPoint(date, GMT, C.lat, C.lon);
@@ -97,10 +116,7 @@ void predictPropagation(float& TLAT, float& TLON, float& RLAT, float& RLON, std:
 
         for (int i = 0; i < kBandCount; ++i) {
             BandPrediction& band = results.bands[i];
-            band.PR = receivedSignal(defaults.homeAntenna[i].gainDbi, defaults.txPowerWatts,
-                                     band.TX_LOSS, defaults.dxAntenna[i].gainDbi, band.RX_LOSS,
-                                     band.REF_LOSS, band.ABSORB, BandTable[i].wavelengthMetres,
-                                     shape.PATH_LOSS);
+            band.PR = receivedSignal(budget[i], band.REF_LOSS, band.ABSORB);
         }
 
         ControlPointTrace c;

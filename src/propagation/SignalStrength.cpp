@@ -38,14 +38,25 @@ float bandAbsorption(float A, float frequencyMHz, float fH) {
     return A / (f * f + 10.2f);
 }
 
+SignalBudget signalBudget(float homeGainDbi, float txPowerWatts, float TX_LOSS, float dxGainDbi,
+                          float RX_LOSS, float wavelengthMetres, float PATH_LOSS) {
+    const float PdB = toDecibels(txPowerWatts);
+    return {homeGainDbi + PdB + TX_LOSS + dxGainDbi + RX_LOSS,
+            2.0f * toDecibels(wavelengthMetres) - PATH_LOSS};
+}
+
+float receivedSignal(const SignalBudget& budget, float REF_LOSS, float ABSORB) {
+    static const float referenceDb = toDecibels(5e-07f * 5e-07f / 50.0f);  // 0.5 µV across 50 Ω
+    const float PR = budget.fixedDb + (REF_LOSS - ABSORB) + budget.pathDb;
+    return PR - referenceDb;
+}
+
 float receivedSignal(float homeGainDbi, float txPowerWatts, float TX_LOSS, float dxGainDbi,
                      float RX_LOSS, float REF_LOSS, float ABSORB, float wavelengthMetres,
                      float PATH_LOSS) {
-    const float PdB = toDecibels(txPowerWatts);
-    float PR = homeGainDbi + PdB + TX_LOSS + dxGainDbi + RX_LOSS + (REF_LOSS - ABSORB) +
-               (2.0f * toDecibels(wavelengthMetres) - PATH_LOSS);
-    PR = PR - toDecibels(5e-07f * 5e-07f / 50.0f);  // 0.5 µV across 50 Ω
-    return PR;
+    return receivedSignal(signalBudget(homeGainDbi, txPowerWatts, TX_LOSS, dxGainDbi, RX_LOSS,
+                                       wavelengthMetres, PATH_LOSS),
+                          REF_LOSS, ABSORB);
 }
 
 }  // namespace skyhop

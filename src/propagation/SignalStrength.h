@@ -20,9 +20,20 @@ AbsorptionTerms absorptionAt(const SunTerms& sun, float C_LAT, float C_LON, floa
 // Absorption of one band: A/((f + fH)² + 10.2), dB.
 float bandAbsorption(float A, float frequencyMHz, float fH);
 
-// Ghome + PdB + TX.LOSS + Gdx + RX.LOSS + (REF.LOSS − ABSORB) + (2·10·log10 λ − PATH.LOSS), less
-// 10·log10((5e-7)²/50), in dB over 0.5 µV across 50 Ω. PdB = 10·log10 P with the toDecibels
-// floor: a power of 0 W or less counts as about −379.3 dBW.
+// The terms of the received signal that stay the same over the hops of one call, dB.
+struct SignalBudget {
+    float fixedDb = 0;  // Ghome + PdB + TX.LOSS + Gdx + RX.LOSS, summed in that order
+    float pathDb = 0;   // 2·10·log10 λ − PATH.LOSS
+};
+// PdB = 10·log10 P with the toDecibels floor: a power of 0 W or less counts as about −379.3 dBW.
+SignalBudget signalBudget(float homeGainDbi, float txPowerWatts, float TX_LOSS, float dxGainDbi,
+                          float RX_LOSS, float wavelengthMetres, float PATH_LOSS);
+
+// fixedDb + (REF.LOSS − ABSORB) + pathDb, less 10·log10((5e-7)²/50): dB over 0.5 µV across 50 Ω.
+float receivedSignal(const SignalBudget& budget, float REF_LOSS, float ABSORB);
+
+// Ghome + PdB + TX.LOSS + Gdx + RX.LOSS + (REF.LOSS − ABSORB) + (2·10·log10 λ − PATH.LOSS) less
+// the reference level, as above.
 float receivedSignal(float homeGainDbi, float txPowerWatts, float TX_LOSS, float dxGainDbi,
                      float RX_LOSS, float REF_LOSS, float ABSORB, float wavelengthMetres,
                      float PATH_LOSS);

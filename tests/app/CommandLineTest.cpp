@@ -37,8 +37,8 @@ protected:
     }
     // Runs the program with `arguments` (shell words) in the directory, or in its subdirectory.
     RunResult run(const std::string& arguments, const std::string& subdirectory = ".") {
-        std::string command = "cd '" + (dir / subdirectory).string() + "' && '" SKYHOP_BINARY
-                              "' " + arguments + " >'" + (dir / ".stdout").string() + "' 2>'" +
+        std::string command = "cd '" + (dir / subdirectory).string() + "' && '" SKYHOP_BINARY "' " +
+                              arguments + " >'" + (dir / ".stdout").string() + "' 2>'" +
                               (dir / ".stderr").string() + "' </dev/null";
         int raw = std::system(command.c_str());
         RunResult result;
@@ -58,8 +58,8 @@ TEST_F(CommandLine, VersionAndHelp) {
 
     RunResult help = run("--help");
     EXPECT_EQ(help.status, 0);
-    for (const char* word : {"--script", "--init", "clock MM-DD-YYYY HH:MM:SS", "wait SECONDS",
-                             "pixels FILE"})
+    for (const char* word :
+         {"--script", "--init", "clock MM-DD-YYYY HH:MM:SS", "wait SECONDS", "pixels FILE"})
         EXPECT_NE(help.out.find(word), std::string::npos) << word;
 
     RunResult unknown = run("--frobnicate");
@@ -109,6 +109,17 @@ TEST_F(CommandLine, InitPreparesAStationDirectoryOnce) {
     EXPECT_EQ(again.status, 1);
     EXPECT_NE(again.err.find("SKYHOP.DEF"), std::string::npos);
     EXPECT_EQ(readFile(dir / "station" / "SKYHOP.DEF"), defaultsBefore);
+}
+
+// From a build tree the station files are found in the source tree's station folder.
+TEST_F(CommandLine, InitFindsTheSourceTreeStationFiles) {
+    const fs::path station = SKYHOP_STATION;
+    if (!fs::exists(station / "SKYHOP.DEF") || !fs::exists(station / "WORLDMAP.DAT"))
+        GTEST_SKIP() << "no station files in " << station;
+    RunResult init = run("--init fresh");
+    ASSERT_EQ(init.status, 0) << init.err;
+    EXPECT_EQ(readFile(dir / "fresh" / "SKYHOP.ATL"), readFile(station / "SKYHOP.ATL"));
+    EXPECT_EQ(fs::file_size(dir / "fresh" / "SKYHOP.SCR"), 7u + 65000u);
 }
 
 }  // namespace

@@ -64,7 +64,7 @@ TEST(PredictCommand, SavedMapAndOutlineFileGiveTheSamePrediction) {
 }
 
 class PredictJson : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         text = station.run(kLondon);
         json = station.run(std::string(kLondon) + " --json");
@@ -127,9 +127,9 @@ TEST_F(PredictJson, NumbersAreShortestSinglePrecision) {
          it != std::sregex_iterator(); ++it) {
         const std::string token = it->str();
         const std::string mantissa = token.substr(0, token.find('e'));
+        const std::size_t first = mantissa.find_first_not_of("-0.");
         int digits = 0;
-        for (char c : mantissa.substr(mantissa.find_first_not_of("-0.")))
-            digits += c >= '0' && c <= '9';
+        for (std::size_t i = first; i < mantissa.size(); ++i) digits += mantissa[i] != '.';
         EXPECT_LE(digits, 9) << token;
     }
 }

@@ -40,7 +40,10 @@ TEST(Session, FirstStartBuildsTheMapAndPredictsLikeTheCommand) {
     const std::vector<std::string> lines = predict.outLines();
     ASSERT_GE(lines.size(), 4u);
     for (int row = 0; row < 3; ++row) EXPECT_EQ(lines[row], rows[row]) << "row " << row + 1;
+    // The report clears nothing: its empty line leaves the dialog's reply on row 6.
+    EXPECT_EQ(rows[5], "? 51.5,0");
     for (std::size_t i = 3; i < lines.size(); ++i) {
+        if (i == 4) continue;
         EXPECT_EQ(lines[i], rows[i + 1]) << "row " << i + 2;
     }
 }

@@ -26,7 +26,7 @@ struct ProgramRun {
 };
 
 class TestStation {
-  public:
+public:
     // With a station, the files of tests/fixtures/station are copied in.
     explicit TestStation(bool withStation = true) {
         std::string pattern =
@@ -81,7 +81,7 @@ class TestStation {
         return run("--script session.txt");
     }
 
-  private:
+private:
     std::filesystem::path dir_;
 };
 

@@ -1,5 +1,3 @@
-#include "frontend/ScreenDump.h"
-
 #include <gtest/gtest.h>
 #include <png.h>
 
@@ -13,6 +11,7 @@
 
 #include "frontend/EgaPalette.h"
 #include "frontend/PngWriter.h"
+#include "frontend/ScreenDump.h"
 #include "surface/FatalError.h"
 
 namespace skyhop {
@@ -27,7 +26,9 @@ std::vector<std::string> linesOf(const std::string& text) {
     return lines;
 }
 
-std::string tempPath(const std::string& name) { return testing::TempDir() + name; }
+std::string tempPath(const std::string& name) {
+    return testing::TempDir() + name;
+}
 
 std::string readFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -130,8 +131,8 @@ TEST(ScreenPng, PaletteImageOfTheSixteenColours) {
     EXPECT_EQ(png.colourType, PNG_COLOR_TYPE_PALETTE);
     ASSERT_EQ(png.palette.size(), 16u);
     for (int i = 0; i < 16; ++i) {
-        std::uint32_t rgb = (png.palette[i].red << 16) | (png.palette[i].green << 8) |
-                            png.palette[i].blue;
+        std::uint32_t rgb =
+            (png.palette[i].red << 16) | (png.palette[i].green << 8) | png.palette[i].blue;
         EXPECT_EQ(rgb, kEgaPalette[i]) << "colour " << i;
     }
     EXPECT_EQ(kEgaPalette[6], 0xAA5500u);  // brown, not dark yellow

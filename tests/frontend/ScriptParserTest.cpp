@@ -1,9 +1,9 @@
-#include "frontend/ScriptParser.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
+
+#include "frontend/ScriptParser.h"
 
 namespace skyhop {
 namespace {
@@ -55,24 +55,19 @@ TEST_P(ScriptKeyNames, GiveTheirKey) {
 
 INSTANTIATE_TEST_SUITE_P(
     All, ScriptKeyNames,
-    testing::Values(KeyCase{"key F1", Key::function(1)}, KeyCase{"key F9", Key::function(9)},
-                    KeyCase{"key F10", Key::function(10)},
-                    KeyCase{"key Enter", {KeyCode::Enter, 0}},
-                    KeyCase{"key Esc", {KeyCode::Esc, 0}},
-                    KeyCase{"key Backspace", {KeyCode::Backspace, 0}},
-                    KeyCase{"key Tab", {KeyCode::Tab, 0}},
-                    KeyCase{"key Space", Key::character(' ')},
-                    KeyCase{"key Up", {KeyCode::Up, 0}}, KeyCase{"key Down", {KeyCode::Down, 0}},
-                    KeyCase{"key Left", {KeyCode::Left, 0}},
-                    KeyCase{"key Right", {KeyCode::Right, 0}},
-                    KeyCase{"key Home", {KeyCode::Home, 0}},
-                    KeyCase{"key End", {KeyCode::End, 0}},
-                    KeyCase{"key Insert", {KeyCode::Insert, 0}},
-                    KeyCase{"key Delete", {KeyCode::Delete, 0}},
-                    KeyCase{"key enter", {KeyCode::Enter, 0}},  // names in any letter case
-                    KeyCase{"key ,", Key::character(',')}, KeyCase{"key #", Key::character('#')},
-                    KeyCase{"key 2", Key::character('2')}, KeyCase{"key f", Key::character('f')},
-                    KeyCase{"  key F2  ", Key::function(2)}));
+    testing::Values(
+        KeyCase{"key F1", Key::function(1)}, KeyCase{"key F9", Key::function(9)},
+        KeyCase{"key F10", Key::function(10)}, KeyCase{"key Enter", {KeyCode::Enter, 0}},
+        KeyCase{"key Esc", {KeyCode::Esc, 0}}, KeyCase{"key Backspace", {KeyCode::Backspace, 0}},
+        KeyCase{"key Tab", {KeyCode::Tab, 0}}, KeyCase{"key Space", Key::character(' ')},
+        KeyCase{"key Up", {KeyCode::Up, 0}}, KeyCase{"key Down", {KeyCode::Down, 0}},
+        KeyCase{"key Left", {KeyCode::Left, 0}}, KeyCase{"key Right", {KeyCode::Right, 0}},
+        KeyCase{"key Home", {KeyCode::Home, 0}}, KeyCase{"key End", {KeyCode::End, 0}},
+        KeyCase{"key Insert", {KeyCode::Insert, 0}}, KeyCase{"key Delete", {KeyCode::Delete, 0}},
+        KeyCase{"key enter", {KeyCode::Enter, 0}},  // names in any letter case
+        KeyCase{"key ,", Key::character(',')}, KeyCase{"key #", Key::character('#')},
+        KeyCase{"key 2", Key::character('2')}, KeyCase{"key f", Key::character('f')},
+        KeyCase{"  key F2  ", Key::function(2)}));
 
 TEST(ScriptParser, ClockWaitAndDumps) {
     auto commands = parseScript(

@@ -1,5 +1,3 @@
-#include "frontend/ScriptPlatform.h"
-
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -7,6 +5,7 @@
 #include <string>
 
 #include "frontend/ScriptParser.h"
+#include "frontend/ScriptPlatform.h"
 #include "surface/FatalError.h"
 #include "surface/Surface.h"
 

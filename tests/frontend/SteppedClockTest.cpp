@@ -1,6 +1,6 @@
-#include "frontend/SteppedClock.h"
-
 #include <gtest/gtest.h>
+
+#include "frontend/SteppedClock.h"
 
 namespace skyhop {
 namespace {
@@ -12,7 +12,9 @@ LocalTime at(int month, int day, int year, int hour, int minute, int second) {
     return t;
 }
 
-std::string text(const LocalTime& t) { return t.dateText() + " " + t.timeText(); }
+std::string text(const LocalTime& t) {
+    return t.dateText() + " " + t.timeText();
+}
 
 struct AdvanceCase {
     LocalTime start;

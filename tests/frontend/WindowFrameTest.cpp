@@ -1,13 +1,15 @@
-#include "frontend/WindowFrame.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>
 
+#include "frontend/WindowFrame.h"
+
 namespace skyhop {
 namespace {
 
-constexpr std::uint32_t argbOf(int colour) { return 0xFF000000u | kEgaPalette[colour]; }
+constexpr std::uint32_t argbOf(int colour) {
+    return 0xFF000000u | kEgaPalette[colour];
+}
 
 struct Frame {
     std::vector<std::uint32_t> argb = std::vector<std::uint32_t>(kScreenWidthPx * kScreenHeightPx);

@@ -1,10 +1,9 @@
-#include "propagation/ELayer.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "PredictionRun.h"
+#include "propagation/ELayer.h"
 #include "propagation/ModelConstants.h"
 
 namespace skyhop {
@@ -89,7 +88,8 @@ TEST_P(ELufTest, TwoPieces) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ELufTest,
-                         testing::Values(LufCase{7, 6.0f}, LufCase{std::nextafter(7.0f, 8.0f), 5.142857f},
+                         testing::Values(LufCase{7, 6.0f},
+                                         LufCase{std::nextafter(7.0f, 8.0f), 5.142857f},
                                          LufCase{10, 14.25716f}, LufCase{1, 0.54f},
                                          LufCase{0.3f, -0.097f}));
 

@@ -1,11 +1,10 @@
-#include "propagation/GroundReflection.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "geo/Angles.h"
 #include "geo/Constants.h"
+#include "propagation/GroundReflection.h"
 
 namespace skyhop {
 namespace {
@@ -90,12 +89,11 @@ TEST_P(ComplexPhaseTest, AllQuadrantsAndAxes) {
     EXPECT_NEAR(complexPhase(GetParam().re, GetParam().im), GetParam().expected, 1e-6f);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Quadrants, ComplexPhaseTest,
-    testing::Values(PhaseCase{1, 1, Pi / 4}, PhaseCase{-1, 1, 3 * Pi / 4},
-                    PhaseCase{-1, -1, -3 * Pi / 4}, PhaseCase{1, -1, -Pi / 4},
-                    PhaseCase{-2, 0, Pi}, PhaseCase{0, 3, Pi / 2}, PhaseCase{0, -3, -Pi / 2},
-                    PhaseCase{0, 0, Pi / 2}));
+INSTANTIATE_TEST_SUITE_P(Quadrants, ComplexPhaseTest,
+                         testing::Values(PhaseCase{1, 1, Pi / 4}, PhaseCase{-1, 1, 3 * Pi / 4},
+                                         PhaseCase{-1, -1, -3 * Pi / 4}, PhaseCase{1, -1, -Pi / 4},
+                                         PhaseCase{-2, 0, Pi}, PhaseCase{0, 3, Pi / 2},
+                                         PhaseCase{0, -3, -Pi / 2}, PhaseCase{0, 0, Pi / 2}));
 
 struct HeightGainCase {
     float psiDeg, wavelength, height, gainV, gainH;
@@ -111,10 +109,10 @@ TEST_P(HeightGainTest, BothPolarisations) {
     EXPECT_NEAR(gainH, c.gainH, 0.05f);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Antennas, HeightGainTest,
-    testing::Values(HeightGainCase{90, 20, 5, -8.5f, 4.3f},  // quarter wave high
-                    HeightGainCase{5, 20, 0, -4.9f, -28.0f}));
+INSTANTIATE_TEST_SUITE_P(Antennas, HeightGainTest,
+                         testing::Values(HeightGainCase{90, 20, 5, -8.5f,
+                                                        4.3f},  // quarter wave high
+                                         HeightGainCase{5, 20, 0, -4.9f, -28.0f}));
 
 TEST(HeightGain, NeverAboveSixDecibels) {
     for (float h : {0.0f, 3.0f, 10.0f, 25.0f}) {

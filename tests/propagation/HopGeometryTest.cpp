@@ -1,11 +1,10 @@
-#include "propagation/HopGeometry.h"
-
 #include <gtest/gtest.h>
 
 #include <array>
 #include <cmath>
 
 #include "PredictionRun.h"
+#include "propagation/HopGeometry.h"
 #include "propagation/ModelConstants.h"
 
 namespace skyhop {
@@ -42,8 +41,7 @@ TEST_P(GmtTest, BroughtIntoOneDay) {
 INSTANTIATE_TEST_SUITE_P(BothWays, GmtTest,
                          testing::Values(GmtCase{-75, 22.5f, 3.5f}, GmtCase{120, 6, 22},
                                          GmtCase{0, 12, 12}, GmtCase{-150, 20, 6},
-                                         GmtCase{0, 24, 24}, GmtCase{0, 0, 0},
-                                         GmtCase{15, 1, 0}));
+                                         GmtCase{0, 24, 24}, GmtCase{0, 0, 0}, GmtCase{15, 1, 0}));
 
 struct HopCountCase {
     float D, DmaxKm;
@@ -61,12 +59,12 @@ TEST_P(HopCountTest, CountsAndCaps) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, HopCountTest,
     testing::Values(HopCountCase{0.8938f, 3222.96f, 0, 2}, HopCountCase{0.8938f, 3222.96f, 2, 4},
-                    HopCountCase{0, 3222.96f, 0, 1},       // same place: one hop
-                    HopCountCase{0, 0, 0, 1},              // D = 0 with εmin = 90°
-                    HopCountCase{0.5f, 0, 0, 32767},       // no hop reaches anywhere
-                    HopCountCase{0.5f, -3, 0, 32767},      // εmin above 90°
-                    HopCountCase{6.0f, 1e-3f, 0, 32767},   // ratio beyond 16 bits
-                    HopCountCase{0.5f, 3222.96f, -5, 1},   // never below one hop
+                    HopCountCase{0, 3222.96f, 0, 1},      // same place: one hop
+                    HopCountCase{0, 0, 0, 1},             // D = 0 with εmin = 90°
+                    HopCountCase{0.5f, 0, 0, 32767},      // no hop reaches anywhere
+                    HopCountCase{0.5f, -3, 0, 32767},     // εmin above 90°
+                    HopCountCase{6.0f, 1e-3f, 0, 32767},  // ratio beyond 16 bits
+                    HopCountCase{0.5f, 3222.96f, -5, 1},  // never below one hop
                     HopCountCase{0.5f, 3222.96f, 32767, 32767}));
 
 TEST(HopCount, ExactMultipleOfLongestHopGetsOneMore) {
@@ -127,8 +125,12 @@ Vec unit(double latRad, double lonEastRad) {
     return {std::cos(latRad) * std::cos(lonEastRad), std::cos(latRad) * std::sin(lonEastRad),
             std::sin(latRad)};
 }
-double dot(Vec a, Vec b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
-Vec axpy(double a, Vec x, Vec y) { return {a * x.x + y.x, a * x.y + y.y, a * x.z + y.z}; }
+double dot(Vec a, Vec b) {
+    return a.x * b.x + a.y * b.y + a.z * b.z;
+}
+Vec axpy(double a, Vec x, Vec y) {
+    return {a * x.x + y.x, a * x.y + y.y, a * x.z + y.z};
+}
 
 struct StationPair {
     float TLAT, TLON, RLAT, RLON;  // degrees, East positive
@@ -153,9 +155,9 @@ TEST_P(PathPointTest, PointsLieOnTheChosenArcOfTheGreatCircle) {
         for (int i = 0; i <= 16; ++i) {
             const float d = D * static_cast<float>(i) / 16.0f;
             const double dir = longPath ? -1.0 : 1.0;
-            const Vec expected = axpy(std::cos(d), R, {dir * std::sin(d) * u.x,
-                                                       dir * std::sin(d) * u.y,
-                                                       dir * std::sin(d) * u.z});
+            const Vec expected =
+                axpy(std::cos(d), R,
+                     {dir * std::sin(d) * u.x, dir * std::sin(d) * u.y, dir * std::sin(d) * u.z});
             const PathPoint p = frame.at(d);
             EXPECT_GE(p.lon, 0.0f);
             EXPECT_LT(p.lon, 2 * model::PI);

@@ -1,11 +1,10 @@
-#include "propagation/MufModel.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "PredictionRun.h"
 #include "propagation/ModelConstants.h"
+#include "propagation/MufModel.h"
 
 namespace skyhop {
 namespace {
@@ -72,15 +71,15 @@ TEST_P(SunlitAtTest, DecidesDayOrNight) {
         << "GMT " << c.GMT << " rise " << c.T_RISE << " set " << c.T_SET;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Periods, SunlitAtTest,
-    testing::Values(SunlitCase{12, 6, 18, true}, SunlitCase{3, 6, 18, false},
-                    SunlitCase{6, 6, 18, false},   // sunrise itself is night
-                    SunlitCase{18, 6, 18, false},
-                    // the sunlit period contains 0 h GMT
-                    SunlitCase{2, 20, 4, true}, SunlitCase{22, 20, 4, true},
-                    SunlitCase{12, 20, 4, false}, SunlitCase{4, 20, 4, true},  // sunset is day
-                    SunlitCase{20, 20, 4, true}));
+INSTANTIATE_TEST_SUITE_P(Periods, SunlitAtTest,
+                         testing::Values(SunlitCase{12, 6, 18, true}, SunlitCase{3, 6, 18, false},
+                                         SunlitCase{6, 6, 18, false},  // sunrise itself is night
+                                         SunlitCase{18, 6, 18, false},
+                                         // the sunlit period contains 0 h GMT
+                                         SunlitCase{2, 20, 4, true}, SunlitCase{22, 20, 4, true},
+                                         SunlitCase{12, 20, 4, false},
+                                         SunlitCase{4, 20, 4, true},  // sunset is day
+                                         SunlitCase{20, 20, 4, true}));
 
 TEST(SunTerms, SunlitPeriodOverMidnightGmt) {
     // Far East longitude (West-positive 5.8 rad): local noon near 22 h GMT, a long June day.
@@ -124,8 +123,8 @@ TEST_P(MufFactorTest, StationHemispheresAndPolewardPoint) {
     SunTerms sun;
     sun.T_SUN = 24;  // step 14.1 factor 0.9
     sun.COSX = 0.25f;
-    const MufTerms m = controlPointMuf(sun, 0, 2.0f, c.TLATDeg / DEG, c.RLATDeg / DEG,
-                                       c.C_LATDeg / DEG);
+    const MufTerms m =
+        controlPointMuf(sun, 0, 2.0f, c.TLATDeg / DEG, c.RLATDeg / DEG, c.C_LATDeg / DEG);
     EXPECT_FLOAT_EQ(m.Fv, std::sqrt(6.0f + 58.0f * 0.5f));  // SSN 0
     EXPECT_NEAR(m.Fv1 / (m.Fv * 0.9f), c.factor, 1e-5f);
     EXPECT_FLOAT_EQ(m.MUF, 2.0f * m.Fv1);
@@ -133,7 +132,7 @@ TEST_P(MufFactorTest, StationHemispheresAndPolewardPoint) {
 
 INSTANTIATE_TEST_SUITE_P(
     Factors, MufFactorTest,
-    testing::Values(HemisphereCase{10, -10, 0, 1.2f},   // the stations decide, not C
+    testing::Values(HemisphereCase{10, -10, 0, 1.2f},  // the stations decide, not C
                     HemisphereCase{40, 50, -5, 1.0f}, HemisphereCase{0, 50, 20, 1.1f},
                     HemisphereCase{-30, -40, -60, 0.8f}, HemisphereCase{10, -10, 70, 0.96f}));
 
@@ -157,7 +156,8 @@ TEST(Muf, PathMufIsTheSmallestControlPointMuf) {
     p.extraHops = 3;
     p.run();
     float smallest = 100;
-    for (const ControlPointTrace& c : p.results.controlPoints) smallest = std::fmin(smallest, c.MUF);
+    for (const ControlPointTrace& c : p.results.controlPoints)
+        smallest = std::fmin(smallest, c.MUF);
     EXPECT_EQ(p.Fmuf, smallest);
     // A very high sunspot number puts every control point's MUF above 100: Fmuf keeps its start.
     p.SSN = 5000;

@@ -1,5 +1,3 @@
-#include "propagation/Propagation.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -13,6 +11,7 @@
 #include "propagation/GroundReflection.h"
 #include "propagation/HopGeometry.h"
 #include "propagation/ModelConstants.h"
+#include "propagation/Propagation.h"
 
 namespace skyhop {
 namespace {
@@ -22,8 +21,8 @@ using testing_support::PredictionRun;
 
 void expectFinite(const PredictionRun& p, const std::string& label) {
     const PropagationResults& r = p.results;
-    for (float v : {p.Fmuf, p.F_LUF, p.E_CUTOFF, r.ELEV, r.D, r.GMT, r.R_SLANT, r.PHID,
-                    r.PATH_LOSS}) {
+    for (float v :
+         {p.Fmuf, p.F_LUF, p.E_CUTOFF, r.ELEV, r.D, r.GMT, r.R_SLANT, r.PHID, r.PATH_LOSS}) {
         ASSERT_TRUE(std::isfinite(v)) << label;
     }
     for (const BandPrediction& b : r.bands) {
@@ -173,7 +172,8 @@ TEST(Prediction, EachCallStartsAfresh) {
     EXPECT_EQ(first.E_CUTOFF, fresh.E_CUTOFF);
     EXPECT_EQ(first.results.controlPoints.size(), fresh.results.controlPoints.size());
     EXPECT_EQ(first.results.reflectionPoints.size(), fresh.results.reflectionPoints.size());
-    for (int i = 0; i < kBandCount; ++i) EXPECT_EQ(first.results.bands[i].PR, fresh.results.bands[i].PR);
+    for (int i = 0; i < kBandCount; ++i)
+        EXPECT_EQ(first.results.bands[i].PR, fresh.results.bands[i].PR);
 }
 
 TEST(Prediction, PolarNightControlPointTakesTheFloorIndex) {

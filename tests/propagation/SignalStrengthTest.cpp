@@ -1,11 +1,10 @@
-#include "propagation/SignalStrength.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "geo/Angles.h"
 #include "propagation/ModelConstants.h"
+#include "propagation/SignalStrength.h"
 
 namespace skyhop {
 namespace {

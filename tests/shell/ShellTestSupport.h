@@ -90,14 +90,19 @@ inline bool screenShows(const Screen& screen, const std::string& text) {
 }
 
 // The front end of the tests; while recording, it keeps a copy of the screen whenever the
-// program waits for a key.
+// program waits for a key, and with a drift its clock moves on at every reading.
 class RecordingPlatform : public QueuePlatform {
   public:
     Key waitKey(const Screen& screen) override {
         if (recording) waits.push_back(screen);
         return QueuePlatform::waitKey(screen);
     }
+    LocalTime now() override {
+        advance(driftSeconds);
+        return QueuePlatform::now();
+    }
     bool recording = false;
+    double driftSeconds = 0;  // added to the clock at every reading
     std::vector<Screen> waits;
 };
 

@@ -134,5 +134,22 @@ TEST(Startup, HomeChangeDrawsAndSavesTheMapAndForgetsThePath) {
     EXPECT_EQ(station.read("SKYHOP.SCR").size(), 7u + MapImage::kSavedBytes);
 }
 
+// A redraw that falls due while the outlines are drawn waits until they are captured, so the
+// saved map holds the outlines alone.
+TEST(Startup, RedrawDueDuringTheMapDrawingWaitsForTheCapture) {
+    StationDirectory station;
+    const std::string cleanMap = station.read("SKYHOP.SCR");
+    Session session;
+    session.start();
+    session.key(8);
+    session.platform.pushKey(Key::character('2'));
+    session.line("40,75");
+    session.platform.pushKey(Key{KeyCode::Enter, 0});
+    session.platform.driftSeconds = 60;  // the timer falls due every ten clock readings
+    session.menu();
+    EXPECT_TRUE(session.program->homeChanged);
+    EXPECT_EQ(station.read("SKYHOP.SCR"), cleanMap);
+}
+
 }  // namespace
 }  // namespace skyhop::test

@@ -2,6 +2,7 @@
 
 #include <SDL2/SDL.h>
 
+#include <cstdlib>
 #include <cstring>
 
 #include "frontend/MachineClock.h"
@@ -15,18 +16,30 @@ namespace {
 // The monitor's 4:3 shape: 640 × 350 pixels shown as 4 × 3, each 1.37 times as tall as wide.
 constexpr int kAspectWidth = 4, kAspectHeight = 3;
 constexpr int kDefaultWindowHeightPx = 720;
-constexpr std::uint64_t kFrameIntervalMs = 16;  // at most ~60 presents a second
+constexpr std::uint64_t kFrameIntervalMs = 16;     // at most ~60 presents a second
 constexpr std::uint64_t kBlinkHalfPeriodMs = 250;  // ~2 Hz blink
 constexpr std::uint32_t kIdleSleepMs = 5;
 constexpr std::uint64_t kShortPauseMs = 1000;
 
-bool blinkOnPhase() { return (SDL_GetTicks64() / kBlinkHalfPeriodMs) % 2 == 0; }
+bool blinkOnPhase() {
+    return (SDL_GetTicks64() / kBlinkHalfPeriodMs) % 2 == 0;
+}
 
 }  // namespace
 
 std::unique_ptr<SdlPlatform> SdlPlatform::open(std::string& error) {
+    // Without a runtime directory no Wayland display can be reached; skip its probe, which would
+    // print a complaint of its own. SDL_VIDEODRIVER, when set, still decides.
+    if (!std::getenv("XDG_RUNTIME_DIR")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         error = SDL_GetError();
+        return nullptr;
+    }
+    // Without a display SDL falls back to drivers that show nothing.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driver || std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0) {
+        error = "no video display";
+        SDL_Quit();
         return nullptr;
     }
     std::unique_ptr<SdlPlatform> platform(new SdlPlatform());
@@ -36,11 +49,10 @@ std::unique_ptr<SdlPlatform> SdlPlatform::open(std::string& error) {
         heightPx = desktop.h * 8 / 10;  // leave room for the desktop's own bars
     int widthPx = heightPx * kAspectWidth / kAspectHeight;
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-    platform->window_ = SDL_CreateWindow("SKYHOP", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                         widthPx, heightPx,
-                                         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    if (platform->window_)
-        platform->renderer_ = SDL_CreateRenderer(platform->window_, -1, 0);
+    platform->window_ =
+        SDL_CreateWindow("SKYHOP", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, widthPx,
+                         heightPx, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (platform->window_) platform->renderer_ = SDL_CreateRenderer(platform->window_, -1, 0);
     if (platform->renderer_)
         platform->texture_ =
             SDL_CreateTexture(platform->renderer_, SDL_PIXELFORMAT_ARGB8888,
@@ -162,15 +174,17 @@ Key SdlPlatform::waitKey(const Screen& screen) {
             return key;
         }
         // Wake at the next blink phase change, or earlier for an event.
-        auto untilToggle = static_cast<int>(kBlinkHalfPeriodMs -
-                                            SDL_GetTicks64() % kBlinkHalfPeriodMs);
+        auto untilToggle =
+            static_cast<int>(kBlinkHalfPeriodMs - SDL_GetTicks64() % kBlinkHalfPeriodMs);
         SDL_Event event;
         if (SDL_WaitEventTimeout(&event, untilToggle)) handle(event);
         presentIfDue(screen);
     }
 }
 
-LocalTime SdlPlatform::now() { return machineLocalTime(); }
+LocalTime SdlPlatform::now() {
+    return machineLocalTime();
+}
 
 void SdlPlatform::shortPause(const Screen& screen) {
     std::uint64_t end = SDL_GetTicks64() + kShortPauseMs;

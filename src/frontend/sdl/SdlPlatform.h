@@ -37,7 +37,7 @@ public:
 
 private:
     SdlPlatform() = default;
-    void handle(const SDL_Event& event);   // queues keys; ProgramEnd{0} when the window closes
+    void handle(const SDL_Event& event);  // queues keys; ProgramEnd{0} when the window closes
     void pumpEvents();
     bool sameAsShown(const Screen& screen, bool blinkOn) const;
     void present(const Screen& screen);

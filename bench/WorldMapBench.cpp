@@ -1,0 +1,55 @@
+// Drawing the map afresh from the shipped WORLDMAP.DAT: outlines, capture, SKYHOP.SCR written.
+// Budget: 20 ms.
+
+#include <benchmark/benchmark.h>
+
+#include "Budget.h"
+#include "ScratchStation.h"
+#include "data/DefaultsFile.h"
+#include "data/MapFrame.h"
+#include "data/MapImage.h"
+#include "data/WorldMap.h"
+#include "surface/QueuePlatform.h"
+#include "surface/Surface.h"
+
+namespace skyhop::bench {
+namespace {
+
+void BM_DrawWorldMap(benchmark::State& state) {
+    const ScratchStation station;
+    QueuePlatform platform;
+    Surface surface(platform);
+    StationDefaults defaults;
+    readDefaults(defaults);
+    MapFrame frame;
+    MapImage image;
+    surface.setGraphicsMode();
+    for (auto _ : state) {
+        setUpMapFrame(surface, frame);
+        drawWorldMap(surface, frame, defaults.homeLongitude, image);
+        benchmark::DoNotOptimize(image.bytes.data());
+    }
+    setBudget(state, 20.0);
+}
+BENCHMARK(BM_DrawWorldMap)->Unit(benchmark::kMillisecond);
+
+// The same without the file: the drawing and capture alone, to tell the two costs apart.
+void BM_DrawWorldOutlines(benchmark::State& state) {
+    const ScratchStation station;
+    QueuePlatform platform;
+    Surface surface(platform);
+    StationDefaults defaults;
+    readDefaults(defaults);
+    MapFrame frame;
+    MapImage image;
+    surface.setGraphicsMode();
+    for (auto _ : state) {
+        setUpMapFrame(surface, frame);
+        drawWorldOutlines(surface, frame, defaults.homeLongitude, image);
+        benchmark::DoNotOptimize(image.bytes.data());
+    }
+}
+BENCHMARK(BM_DrawWorldOutlines)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace skyhop::bench

@@ -1,0 +1,117 @@
+#pragma once
+// Shared pieces of the fuzz targets: a private working directory for the file readers, a byte
+// source that splits one input into choices and a payload, and the checks on what the screen
+// shows.
+
+#include <unistd.h>
+
+#include <cctype>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "surface/Screen.h"
+
+namespace skyhop::fuzz {
+
+// For one input: enters a private directory (on a memory file system when there is one), where
+// the readers open their fixed file names, and goes back on leaving, so that libFuzzer's own
+// relative paths (corpus, artifacts) keep working. The directory is removed at exit.
+class ScratchScope {
+public:
+    ScratchScope() : previous_(std::filesystem::current_path()) {
+        std::filesystem::current_path(directory());
+    }
+    ~ScratchScope() { std::filesystem::current_path(previous_); }
+    ScratchScope(const ScratchScope&) = delete;
+    ScratchScope& operator=(const ScratchScope&) = delete;
+
+private:
+    static const std::filesystem::path& directory() {
+        static const std::filesystem::path dir = [] {
+            const std::filesystem::path base = std::filesystem::exists("/dev/shm")
+                                                   ? "/dev/shm"
+                                                   : std::filesystem::temp_directory_path();
+            std::string pattern = (base / "skyhop-fuzz-XXXXXX").string();
+            if (mkdtemp(pattern.data()) == nullptr) std::abort();
+            std::atexit([] {
+                std::error_code ignored;
+                std::filesystem::remove_all(directory(), ignored);
+            });
+            return std::filesystem::path(pattern);
+        }();
+        return dir;
+    }
+    std::filesystem::path previous_;
+};
+
+inline void writeFile(const char* name, const std::uint8_t* data, std::size_t size) {
+    std::FILE* file = std::fopen(name, "wb");
+    if (file == nullptr) std::abort();
+    if (size > 0 && std::fwrite(data, 1, size, file) != size) std::abort();
+    std::fclose(file);
+}
+
+// Takes choice bytes from the front of the input; what is left is the payload.
+class ByteSource {
+public:
+    ByteSource(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
+    std::uint8_t byte() {
+        if (size_ == 0) return 0;
+        --size_;
+        return *data_++;
+    }
+    float rawFloat() {  // any bit pattern, NaN and infinities included
+        std::uint32_t bits = 0;
+        for (int i = 0; i < 4; ++i) bits = bits << 8 | byte();
+        float value;
+        static_assert(sizeof value == sizeof bits);
+        __builtin_memcpy(&value, &bits, sizeof value);
+        return value;
+    }
+    std::string_view take(std::size_t count) {
+        count = count < size_ ? count : size_;
+        std::string_view taken(reinterpret_cast<const char*>(data_), count);
+        data_ += count;
+        size_ -= count;
+        return taken;
+    }
+    std::string_view rest() { return take(size_); }
+    const std::uint8_t* data() const { return data_; }
+    std::size_t size() const { return size_; }
+
+private:
+    const std::uint8_t* data_;
+    std::size_t size_;
+};
+
+// True when text holds "nan" or "inf" in any letter case.
+inline bool showsNonNumber(std::string_view text) {
+    std::string lower(text);
+    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return lower.find("nan") != std::string::npos || lower.find("inf") != std::string::npos;
+}
+
+// Aborts (a finding) when a text row shows a NaN or an infinity.
+inline void checkScreenShowsNumbers(const Screen& screen) {
+    for (int row = 1; row <= kTextRows; ++row) {
+        if (showsNonNumber(screen.rowText(row))) {
+            std::fprintf(stderr, "row %d shows a non-number: %s\n", row,
+                         screen.rowText(row).c_str());
+            std::abort();
+        }
+    }
+}
+
+#define FUZZ_CHECK(condition)                                                          \
+    do {                                                                               \
+        if (!(condition)) {                                                            \
+            std::fprintf(stderr, "%s:%d: check failed: %s\n", __FILE__, __LINE__, #condition); \
+            std::abort();                                                              \
+        }                                                                              \
+    } while (0)
+
+}  // namespace skyhop::fuzz
