@@ -40,10 +40,11 @@ struct PathPoint {
 };
 
 // The great circle from R through T (short path) or away from T (long path), set up once per
-// call. Degenerate directions: coincident or antipodal stations (sin D = 0) take R's meridian
-// northwards (cos Az = 1, or the clamped ratio when only a rounding residue is left); a DX
-// station within about 9 km of a pole puts every point on T's meridian (long path: on the opposite
-// meridian until the other pole, distance π). All cosines are clamped into −1 … 1.
+// call. Degenerate directions: coincident or antipodal stations (D exactly 0, π or 2π after the
+// guarded arccos) take R's meridian northwards (cos Az = 1); a DX station within about 9 km of a
+// pole puts every point on T's meridian (long path: on the opposite meridian as far as the other
+// pole, distance π). All cosines are clamped into −1 … 1, a 0/0 taken as 1. The long path's
+// longitude change goes to the side away from T while d ≤ π and to T's side beyond.
 class PathFrame {
 public:
     PathFrame(float phiT, float lambdaT, float phiR, float lambdaR, float D, bool longPath);

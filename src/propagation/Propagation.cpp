@@ -29,7 +29,7 @@ void predictPropagation(float& TLAT, float& TLON, float& RLAT, float& RLON, std:
     const float lambdaR = -RLON / DEG;
     const bool longPath = pathMode != 0;
 
-    // Steps 1–5: time, path angle, hops, hop shape, E-layer ray.
+    // Time, path angle, hops, hop shape and the E-layer ray, once per call.
     const float GMT = gmtFromLocalTime(localTime, TLON);
     const float D = pathAngle(phiT, lambdaT, phiR, lambdaR, longPath);
     hops = hopCount(D, longestHopKm(defaults.minElevationDeg), extraHops);
@@ -47,7 +47,7 @@ void predictPropagation(float& TLAT, float& TLON, float& RLAT, float& RLON, std:
     results.controlPoints.reserve(hops);
     results.reflectionPoints.reserve(hops - 1);
 
-    // Step 6: antenna terms, sums cleared. The land reflection at ELEV serves both antennas and
+    // Antenna terms, sums cleared. The land reflection at ELEV serves both antennas and
     // every land reflection point; the sea one is worked out at the first sea point.
     std::array<float, kBandCount> landMeanDb{}, seaMeanDb{};
     bool seaKnown = false;
@@ -72,7 +72,7 @@ void predictPropagation(float& TLAT, float& TLON, float& RLAT, float& RLON, std:
                          results.bands[i].RX_LOSS, BandTable[i].wavelengthMetres, shape.PATH_LOSS);
     }
 
-    // Step 7: the hops, from R.
+    // The hops in order from R: reflection, MUF, E layer, absorption, signal.
     const PathFrame frame(phiT, lambdaT, phiR, lambdaR, D, longPath);
     const SolarDate date = solarDate(month, day);
     const float Mf = hopLengthFactor(D, hops);

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <ostream>
 
 #include "PredictionRun.h"
 #include "propagation/HopGeometry.h"
@@ -135,6 +136,10 @@ Vec axpy(double a, Vec x, Vec y) {
 struct StationPair {
     float TLAT, TLON, RLAT, RLON;  // degrees, East positive
 };
+
+void PrintTo(const StationPair& s, std::ostream* os) {
+    *os << "(" << s.TLAT << ", " << s.TLON << ") to (" << s.RLAT << ", " << s.RLON << ")";
+}
 
 class PathPointTest : public testing::TestWithParam<StationPair> {};
 

@@ -121,7 +121,7 @@ class MufFactorTest : public testing::TestWithParam<HemisphereCase> {};
 TEST_P(MufFactorTest, StationHemispheresAndPolewardPoint) {
     const HemisphereCase& c = GetParam();
     SunTerms sun;
-    sun.T_SUN = 24;  // step 14.1 factor 0.9
+    sun.T_SUN = 24;  // long-day factor 0.9
     sun.COSX = 0.25f;
     const MufTerms m =
         controlPointMuf(sun, 0, 2.0f, c.TLATDeg / DEG, c.RLATDeg / DEG, c.C_LATDeg / DEG);

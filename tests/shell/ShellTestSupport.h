@@ -90,7 +90,8 @@ inline bool screenShows(const Screen& screen, const std::string& text) {
 }
 
 // The front end of the tests; while recording, it keeps a copy of the screen whenever the
-// program waits for a key, and with a drift its clock moves on at every reading.
+// program waits for a key, and with a drift its clock moves on at every reading once the queued
+// keys are used up.
 class RecordingPlatform : public QueuePlatform {
   public:
     Key waitKey(const Screen& screen) override {
@@ -98,11 +99,11 @@ class RecordingPlatform : public QueuePlatform {
         return QueuePlatform::waitKey(screen);
     }
     LocalTime now() override {
-        advance(driftSeconds);
+        if (pending() == 0) advance(driftSeconds);
         return QueuePlatform::now();
     }
     bool recording = false;
-    double driftSeconds = 0;  // added to the clock at every reading
+    double driftSeconds = 0;  // added at every reading once the queue is used up
     std::vector<Screen> waits;
 };
 

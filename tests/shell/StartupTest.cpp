@@ -145,7 +145,8 @@ TEST(Startup, RedrawDueDuringTheMapDrawingWaitsForTheCapture) {
     session.platform.pushKey(Key::character('2'));
     session.line("40,75");
     session.platform.pushKey(Key{KeyCode::Enter, 0});
-    session.platform.driftSeconds = 60;  // the timer falls due every ten clock readings
+    // From the accepting key on, the timer falls due every ten clock readings.
+    session.platform.driftSeconds = 60;
     session.menu();
     EXPECT_TRUE(session.program->homeChanged);
     EXPECT_EQ(station.read("SKYHOP.SCR"), cleanMap);
