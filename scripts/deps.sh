@@ -3,6 +3,8 @@
 
 skyhop_packages=(cmake g++ make pkg-config libgtest-dev libgmock-dev libbenchmark-dev
                  libsdl2-dev libpng-dev nlohmann-json3-dev libcli11-dev)
+# For ./fuzz: clang++ with libFuzzer and the sanitizer runtimes.
+skyhop_fuzz_packages=(clang-14 libclang-rt-14-dev)
 
 skyhop_ensure_packages() {
     local missing=()

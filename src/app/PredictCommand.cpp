@@ -19,6 +19,7 @@
 #include "data/WorldMap.h"
 #include "frontend/MachineClock.h"
 #include "propagation/BandTable.h"
+#include "propagation/ModelConstants.h"
 #include "shell/LatLonDialog.h"
 #include "shell/MainScreen.h"
 #include "shell/PredictionRun.h"
@@ -36,14 +37,12 @@ namespace {
 using FloatJson = nlohmann::basic_json<nlohmann::ordered_map, std::vector, std::string, bool,
                                        std::int64_t, std::uint64_t, float>;
 
-constexpr float kModelPi = 3.141593f;                        // the propagation model's own π
-constexpr float kModelDegreesPerRadian = 180.0f / kModelPi;  // its DEG
 constexpr int kReportFirstRow = 5;
 constexpr int kReportLastRow = 24;
 
 // No keys; the machine's local time for the clock texts.
 class ClockPlatform : public Platform {
-  public:
+public:
     std::optional<Key> pollKey(const Screen&) override { return std::nullopt; }
     Key waitKey(const Screen&) override { throw ProgramEnd{0}; }
     LocalTime now() override { return machineLocalTime(); }
@@ -134,8 +133,8 @@ FloatJson toJson(const PredictionOutcome& out, const PropagationResults& results
     j["azimuth"] = out.summary.azimuthDeg;
     FloatJson controlPoints = FloatJson::array();
     for (const ControlPointTrace& c : results.controlPoints) {
-        controlPoints.push_back({{"C.LAT", c.C_LAT * kModelDegreesPerRadian},
-                                 {"C.LON", c.C_LON * kModelDegreesPerRadian},
+        controlPoints.push_back({{"C.LAT", c.C_LAT * model::DEG},
+                                 {"C.LON", c.C_LON * model::DEG},
                                  {"T.SUN", c.T_SUN},
                                  {"T.RISE", c.T_RISE},
                                  {"T.SET", c.T_SET},

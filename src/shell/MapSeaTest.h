@@ -9,11 +9,11 @@ class Surface;
 
 // Sea where the surface shows colour 1 at the map position (world coordinates of the map frame).
 class MapSeaTest : public SeaTest {
-  public:
+public:
     explicit MapSeaTest(Surface& surface) : surface_(&surface) {}
     bool isSea(float x, float y) const override;
 
-  private:
+private:
     Surface* surface_;
 };
 

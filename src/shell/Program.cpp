@@ -28,10 +28,10 @@ void setUpStationAndMap(Program& program) {
                      [&program] { automaticRedraw(program); });
     if (program.homeChanged) {
         // A redraw in the middle of the outlines would be captured with them.
-        // surface.holdEvents();
+        surface.holdEvents();
         setUpMapFrame(surface, program.frame);
         drawWorldMap(surface, program.frame, program.defaults.homeLongitude, program.mapImage);
-        // surface.releaseEvents();
+        surface.releaseEvents();
         program.path.drawn = false;  // the old path belongs to the old map
     } else {
         loadMapImage(program.mapImage);

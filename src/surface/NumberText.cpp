@@ -10,7 +10,7 @@ namespace skyhop {
 DecimalDigits decimalDigits(float x) {
     DecimalDigits result;
     if (std::isnan(x) || x == 0.0f) {
-        result.digits = "0";
+        result.digits.assign(1, '0');
         return result;
     }
     result.negative = x < 0.0f;
@@ -41,12 +41,12 @@ std::string unsignedNumberText(float x) {
     const int e = d.exponent;
     if (std::abs(e) <= 7 && e + n <= 7) {
         if (e >= 0) return d.digits + std::string(e, '0');
-        if (-e >= n) return "." + std::string(-e - n, '0') + d.digits;
+        if (-e >= n) return std::string(".").append(-e - n, '0').append(d.digits);
         return d.digits.substr(0, n + e) + "." + d.digits.substr(n + e);
     }
     // d.ddddddE±XX with the exponent of the first digit, e + n − 1
     std::string text(1, d.digits[0]);
-    if (n > 1) text += "." + d.digits.substr(1);
+    if (n > 1) text.append(".").append(d.digits, 1);
     const int leading = e + n - 1;
     char exponentText[16];
     std::snprintf(exponentText, sizeof exponentText, "E%c%02d", leading < 0 ? '-' : '+',
@@ -55,7 +55,7 @@ std::string unsignedNumberText(float x) {
 }
 
 std::string numberText(float x) {
-    return (x < 0.0f ? "-" : " ") + unsignedNumberText(x);
+    return std::string(x < 0.0f ? "-" : " ").append(unsignedNumberText(x));
 }
 
 }  // namespace skyhop

@@ -9,7 +9,7 @@ namespace skyhop::test {
 namespace {
 
 class DateTime : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override { session.start(); }
     std::string status() const { return cellsText(session.screen(), 3, 26, 44); }
     StationDirectory station;

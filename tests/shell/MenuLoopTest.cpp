@@ -8,7 +8,7 @@ namespace skyhop::test {
 namespace {
 
 class MenuLoop : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override { session.start(); }
     StationDirectory station;
     Session session;

@@ -48,7 +48,7 @@ INSTANTIATE_TEST_SUITE_P(
         TitleCase{"AB", std::string(60, 'x'), " AB  " + std::string(43, 'x') + " "}));
 
 class PredictionRun : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override { session.start(); }
     void typedRun(const std::string& position) {
         session.key(3);

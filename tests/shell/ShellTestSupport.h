@@ -25,7 +25,7 @@ namespace skyhop::test {
 // construction, left and removed on destruction. With a saved map, SKYHOP.SCR is drawn for the
 // fixture's home longitude (−75) as the program would draw it.
 class StationDirectory {
-  public:
+public:
     explicit StationDirectory(bool withSavedMap = true)
         : previous_(std::filesystem::current_path()) {
         std::string pattern =
@@ -62,7 +62,7 @@ class StationDirectory {
         return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     }
 
-  private:
+private:
     std::filesystem::path previous_;
     std::filesystem::path path_;
 };
@@ -90,20 +90,24 @@ inline bool screenShows(const Screen& screen, const std::string& text) {
 }
 
 // The front end of the tests; while recording, it keeps a copy of the screen whenever the
-// program waits for a key, and with a drift its clock moves on at every reading once the queued
-// keys are used up.
+// program waits for a key, and with a drift its clock moves on at each of a number of readings
+// once the queued keys are used up.
 class RecordingPlatform : public QueuePlatform {
-  public:
+public:
     Key waitKey(const Screen& screen) override {
         if (recording) waits.push_back(screen);
         return QueuePlatform::waitKey(screen);
     }
     LocalTime now() override {
-        if (pending() == 0) advance(driftSeconds);
+        if (pending() == 0 && driftReadings > 0) {
+            --driftReadings;
+            advance(driftSeconds);
+        }
         return QueuePlatform::now();
     }
     bool recording = false;
-    double driftSeconds = 0;  // added at every reading once the queue is used up
+    double driftSeconds = 0;  // added at each of that many readings once the queue is used up
+    int driftReadings = 0;
     std::vector<Screen> waits;
 };
 

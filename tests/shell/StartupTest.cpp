@@ -145,8 +145,9 @@ TEST(Startup, RedrawDueDuringTheMapDrawingWaitsForTheCapture) {
     session.platform.pushKey(Key::character('2'));
     session.line("40,75");
     session.platform.pushKey(Key{KeyCode::Enter, 0});
-    // From the accepting key on, the timer falls due every ten clock readings.
+    // From the accepting key on, the timer falls due every ten clock readings, for a while.
     session.platform.driftSeconds = 60;
+    session.platform.driftReadings = 40;
     session.menu();
     EXPECT_TRUE(session.program->homeChanged);
     EXPECT_EQ(station.read("SKYHOP.SCR"), cleanMap);
