@@ -83,8 +83,9 @@ struct GarbageCase {
 
 class GarbageTest : public HostileFilesTest, public ::testing::WithParamInterface<GarbageCase> {
 protected:
-    // Runs the reader of the file; true when it ended with "Input past end of file".
-    bool readsToTheEnd() {
+    // Runs the reader of the file (and shows what it read); the only report is "Input past end
+    // of file".
+    void readTheFile() {
         const std::string name = GetParam().file;
         try {
             if (name == "SKYHOP.ATL") {
@@ -108,9 +109,7 @@ protected:
             }
         } catch (const FatalError& error) {
             EXPECT_STREQ(error.what(), kInputPastEnd);
-            return true;
         }
-        return false;
     }
 };
 
@@ -119,7 +118,7 @@ TEST_P(GarbageTest, EndsWithTheReportOrASoundResult) {
     ASSERT_GT(bytes.size(), GetParam().bytes);
     bytes.resize(GetParam().bytes);
     dir.writeFile(GetParam().file, bytes);
-    readsToTheEnd();
+    readTheFile();
     // Garbage texts may spell anything, but the numbers shown are numbers.
     if (std::string(GetParam().file) != kDefaultsFileName) {
         EXPECT_FALSE(screenShowsNonNumber(surface.screen()));
@@ -155,8 +154,10 @@ TEST_F(HostileFilesTest, DefaultsWithHugeAndNegativeNumbersShowAndRewriteSoundly
     bool homeChanged = false;
     editDefaults(surface, defaults, homeChanged);
     EXPECT_FALSE(screenShowsNonNumber(surface.screen()));
-    EXPECT_EQ(rowText(surface.screen(), 3).substr(0, 30), "     1- Sunspot Number =%1000000");
-    EXPECT_EQ(rowText(surface.screen(), 4).substr(0, 36), "     2- Home Latitude/Longitude =%10");
+    // Too wide for their fields: printed whole behind "%".
+    EXPECT_EQ(rowText(surface.screen(), 3), "     1- Sunspot Number = %1" + std::string(30, '0'));
+    EXPECT_EQ(rowText(surface.screen(), 4).substr(0, 74),
+              "     2- Home Latitude/Longitude = %1" + std::string(38, '0'));
 
     // Written and read again, the values write the same bytes: nothing is lost or shifted.
     writeDefaults(defaults);
