@@ -33,7 +33,7 @@ bool holdsStationFiles(const fs::path& dir) {
 
 // A number as the prompt takes it: "-" for negatives, then the digits.
 std::string typedNumber(float x) {
-    return (x < 0 ? "-" : "") + unsignedNumberText(x);
+    return std::string(x < 0 ? "-" : "").append(unsignedNumberText(x));
 }
 
 }  // namespace

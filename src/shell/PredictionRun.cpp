@@ -28,11 +28,11 @@ void blankFrom(Surface& surface, int row, int column, int width, bool lineBreak)
 }  // namespace
 
 std::string predictionTitle(std::string_view prefix, std::string_view label) {
-    std::string t = " " + std::string(prefix) + "  " + std::string(label);
+    std::string t = std::string(" ").append(prefix).append("  ").append(label);
     if (t.size() > kTitleTextMax) t.resize(kTitleTextMax);
     t += ' ';
     if (t.size() >= kTitleTextMax) return t;
-    std::string title = " " + std::string(kTitleWidth - 2, '*') + " ";
+    std::string title = std::string(" ").append(kTitleWidth - 2, '*').append(" ");
     // p = (49 − L)/2, halves to even; 1-based
     const auto p =
         static_cast<std::size_t>(std::nearbyint(static_cast<float>(kTitleWidth - t.size()) / 2.0f));

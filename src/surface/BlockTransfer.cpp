@@ -1,7 +1,9 @@
 #include "surface/BlockTransfer.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
+#include <vector>
 
 namespace skyhop {
 
@@ -14,6 +16,23 @@ void putWord(std::uint8_t* at, std::size_t value) {
 
 int getWord(const std::uint8_t* at) {
     return at[0] | (at[1] << 8);
+}
+
+// For each byte of a plane block, its eight bits as eight bytes of 0 or 1: byte i (bits 8i …)
+// holds the bit of pixel i, the most significant bit being pixel 0.
+using PlaneSpread = std::array<std::uint64_t, 256>;
+
+const PlaneSpread& planeSpread() {
+    static const PlaneSpread table = [] {
+        PlaneSpread t{};
+        for (int value = 0; value < 256; ++value) {
+            for (int i = 0; i < 8; ++i) {
+                if (value & (0x80 >> i)) t[value] |= std::uint64_t{1} << (8 * i);
+            }
+        }
+        return t;
+    }();
+    return table;
 }
 
 }  // namespace
@@ -64,23 +83,26 @@ void restoreBlock(Screen& screen, const PixelRect& clip, int x, int y, bool upwa
     const long long firstColumn = std::max<long long>(0, static_cast<long long>(area.left) - x);
     const long long lastColumn =
         std::min<long long>(width - 1, static_cast<long long>(area.right) - x);
+    if (firstColumn > lastColumn) return;
 
+    const PlaneSpread& spread = planeSpread();
+    std::vector<std::uint8_t> colours(planeBytes * 8);
     for (std::size_t r = 0; r < rows; ++r) {
         const long long py = upward ? static_cast<long long>(y) - static_cast<long long>(r)
                                     : static_cast<long long>(y) + static_cast<long long>(r);
         if (py < area.top || py > area.bottom) continue;
         const std::uint8_t* row = in.data() + kBlockHeaderBytes + r * rowBytes;
-        for (long long i = firstColumn; i <= lastColumn; ++i) {
-            const std::uint8_t bit = static_cast<std::uint8_t>(0x80 >> (i % 8));
-            std::uint8_t colour = 0;
-            for (int plane = 0; plane < 4; ++plane) {
-                if (row[plane * planeBytes + i / 8] & bit) colour |= 1 << plane;
+        // colour = plane 0 bit | plane 1 bit << 1 | plane 2 bit << 2 | plane 3 bit << 3
+        for (std::size_t b = 0; b < planeBytes; ++b) {
+            const std::uint64_t eight =
+                spread[row[b]] | spread[row[planeBytes + b]] << 1 |
+                spread[row[2 * planeBytes + b]] << 2 | spread[row[3 * planeBytes + b]] << 3;
+            for (int i = 0; i < 8; ++i) {
+                colours[b * 8 + i] = static_cast<std::uint8_t>(eight >> (8 * i));
             }
-            if (colour == 0) continue;
-            const int px = static_cast<int>(x + i);
-            const int pyInt = static_cast<int>(py);
-            screen.setPixel(px, pyInt, screen.pixel(px, pyInt) | colour);
         }
+        std::uint8_t* pixels = screen.pixelData() + py * kScreenWidthPx;
+        for (long long i = firstColumn; i <= lastColumn; ++i) pixels[x + i] |= colours[i];
     }
 }
 

@@ -13,7 +13,6 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <thread>
 #include <vector>
@@ -35,8 +34,8 @@ struct ChildRun {
     std::string err;  // standard error
 };
 
-// Runs the program with arguments in dir, standard input from /dev/null, standard output and
-// error to files beside it.
+// Runs the program with arguments in dir, standard input from /dev/null, standard output to
+// /dev/null, standard error through a pipe (so that a file size limit cannot swallow the report).
 inline ChildRun runProgram(const std::filesystem::path& dir, const std::vector<std::string>& args,
                            const ChildFaults& faults = {}) {
     std::vector<std::string> words = faults.wrapper;
@@ -45,34 +44,44 @@ inline ChildRun runProgram(const std::filesystem::path& dir, const std::vector<s
     std::vector<char*> argv;
     for (std::string& w : words) argv.push_back(w.data());
     argv.push_back(nullptr);
-    const std::string errPath = (dir / ".stderr").string();
-    const std::string outPath = (dir / ".stdout").string();
+    int errPipe[2];
+    if (pipe2(errPipe, O_CLOEXEC) != 0) return {};
 
     const auto start = std::chrono::steady_clock::now();
     const pid_t pid = fork();
     if (pid == 0) {
         if (chdir(dir.c_str()) != 0) _exit(126);
         const int in = open("/dev/null", O_RDONLY);
-        const int out = open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        const int err = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        if (in < 0 || out < 0 || err < 0) _exit(126);
+        const int out = open("/dev/null", O_WRONLY);
+        if (in < 0 || out < 0) _exit(126);
         dup2(in, 0);
         dup2(out, 1);
-        dup2(err, 2);
+        dup2(errPipe[1], 2);
         signal(SIGXFSZ, SIG_IGN);  // an ignored signal stays ignored across exec
         const rlimit limit{faults.fileSizeLimitBytes, faults.fileSizeLimitBytes};
         if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(126);
         execvp(argv[0], argv.data());
         _exit(127);
     }
+    close(errPipe[1]);
     ChildRun run;
-    if (pid < 0) return run;
+    if (pid < 0) {
+        close(errPipe[0]);
+        return run;
+    }
+    fcntl(errPipe[0], F_SETFL, O_NONBLOCK);
+    const auto drain = [&] {
+        char buffer[4096];
+        ssize_t n;
+        while ((n = read(errPipe[0], buffer, sizeof buffer)) > 0) run.err.append(buffer, n);
+    };
     int raw = 0;
     bool killed = false;
     for (;;) {
         const pid_t done = waitpid(pid, &raw, WNOHANG);
         run.seconds =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        drain();
         if (done == pid) break;
         if (!killed && faults.killAfterSeconds >= 0 && run.seconds >= faults.killAfterSeconds) {
             kill(pid, SIGKILL);
@@ -87,11 +96,8 @@ inline ChildRun runProgram(const std::filesystem::path& dir, const std::vector<s
     }
     run.exited = WIFEXITED(raw);
     run.status = run.exited ? WEXITSTATUS(raw) : WTERMSIG(raw);
-    std::ifstream err(errPath, std::ios::binary);
-    run.err.assign(std::istreambuf_iterator<char>(err), std::istreambuf_iterator<char>());
-    std::error_code ignored;
-    std::filesystem::remove(errPath, ignored);
-    std::filesystem::remove(outPath, ignored);
+    drain();
+    close(errPipe[0]);
     return run;
 }
 
@@ -99,9 +105,11 @@ inline ChildRun runProgram(const std::filesystem::path& dir, const std::vector<s
 // (root only; mounted() is false where mounting is not allowed).
 class SmallDisk {
 public:
-    SmallDisk(const std::filesystem::path& dir, std::size_t sizeBytes) : dir_(dir) {
+    // inodes > 0 limits the number of files (the directory itself counts as one).
+    SmallDisk(const std::filesystem::path& dir, std::size_t sizeBytes, int inodes = 0) : dir_(dir) {
         if (geteuid() != 0) return;
-        const std::string options = "size=" + std::to_string(sizeBytes) + ",mode=0755";
+        std::string options = "size=" + std::to_string(sizeBytes) + ",mode=0755";
+        if (inodes > 0) options += ",nr_inodes=" + std::to_string(inodes);
         mounted_ = mount("tmpfs", dir.c_str(), "tmpfs", 0, options.c_str()) == 0;
     }
     ~SmallDisk() {
@@ -114,7 +122,7 @@ public:
     bool makeReadOnly() {
         return mount("tmpfs", dir_.c_str(), "tmpfs", MS_REMOUNT | MS_RDONLY, nullptr) == 0;
     }
-    // Fills the file system with a filler file until fewer than leaveBytes are free.
+    // Fills the file system with a filler file, then gives back about leaveBytes.
     void fill(std::size_t leaveBytes) const {
         const std::filesystem::path filler = dir_ / "filler";
         {

@@ -1,0 +1,331 @@
+// Writing SKYHOP.DEF and SKYHOP.SCR under faults: a full disk, no inodes left, a read-only
+// directory, a file size limit at every size that matters, an error injected into each system
+// call of the replacement, and SIGKILL at each of those calls and at random points of a session.
+// After every case each file is the previous one or the new one, byte for byte, a saved map is
+// never newer than the defaults, and the next start reads the files.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "FaultHarness.h"
+#include "SessionTestStation.h"
+
+namespace skyhop::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Accepts the title, sets a new home position at the defaults screen and accepts, so that
+// SKYHOP.DEF is rewritten and the map drawn and saved as SKYHOP.SCR.
+constexpr const char* kNewHomeSession =
+    "clock 06-21-2026 12:00:00\nkey x\nkey 2\nline 10,20\nkey Enter\n";
+// A later start: title, accept the defaults, load the saved map, show the main screen.
+constexpr const char* kPlainStart =
+    "clock 06-21-2026 12:00:00\nkey x\nkey Enter\ntext screen.txt\n";
+constexpr const char* kSoftKeyLine =
+    " F1Prfx F2Ctry F3Lat/Lon F4Dat/Tim F5R Time F6ShPth F7LngPth F8ChParams F9Quit";
+
+// The files before (a station whose map was saved for its own home) and after the session.
+struct Generation {
+    std::string def, scr;
+};
+
+class FaultWriteTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        TestStation station;
+        ASSERT_EQ(station.runSession().status, 0);
+        before_ = {station.read("SKYHOP.DEF"), station.read("SKYHOP.SCR")};
+        station.write("session.txt", kNewHomeSession);
+        const ChildRun run = runProgram(station.dir(), {"--script", "session.txt"});
+        ASSERT_TRUE(run.exited && run.status == 0) << run.err;
+        sessionSeconds_ = run.seconds;
+        after_ = {station.read("SKYHOP.DEF"), station.read("SKYHOP.SCR")};
+        ASSERT_NE(before_.def, after_.def);
+        ASSERT_NE(before_.scr, after_.scr);
+        ASSERT_EQ(after_.scr.size(), 7u + 65000u);
+    }
+
+    // The station files, the previous generation of SKYHOP.DEF and SKYHOP.SCR, and the scripts.
+    static void prepare(const fs::path& dir) {
+        for (const auto& entry : fs::directory_iterator(fs::path(SKYHOP_FIXTURES) / "station")) {
+            fs::copy_file(entry.path(), dir / entry.path().filename(),
+                          fs::copy_options::overwrite_existing);
+        }
+        writeBytes(dir / "SKYHOP.DEF", before_.def);
+        writeBytes(dir / "SKYHOP.SCR", before_.scr);
+        writeBytes(dir / "session.txt", kNewHomeSession);
+        writeBytes(dir / "start.txt", kPlainStart);
+    }
+
+    static void writeBytes(const fs::path& path, const std::string& bytes) {
+        std::ofstream(path, std::ios::binary) << bytes;
+    }
+    static std::string readBytes(const fs::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+
+    // Each file whole: the previous or the new bytes; the map not newer than the defaults.
+    static void expectWholeFiles(const fs::path& dir) {
+        const std::string def = readBytes(dir / "SKYHOP.DEF");
+        const std::string scr = readBytes(dir / "SKYHOP.SCR");
+        const bool defOld = def == before_.def, defNew = def == after_.def;
+        const bool scrOld = scr == before_.scr, scrNew = scr == after_.scr;
+        EXPECT_TRUE(defOld || defNew) << "SKYHOP.DEF is a mixture or cut: " << def.size()
+                                      << " bytes";
+        EXPECT_TRUE(scrOld || scrNew) << "SKYHOP.SCR is a mixture or cut: " << scr.size()
+                                      << " bytes";
+        EXPECT_FALSE(scrNew && defOld) << "the saved map is newer than the defaults";
+    }
+
+    // The next start reads both files and shows the main screen; it rewrites the same defaults.
+    static void expectNextStartReads(const fs::path& dir) {
+        const std::string def = readBytes(dir / "SKYHOP.DEF");
+        const ChildRun run = runProgram(dir, {"--script", "start.txt"});
+        ASSERT_TRUE(run.exited) << "signal " << run.status;
+        ASSERT_EQ(run.status, 0) << run.err;
+        std::string lastRow = readBytes(dir / "screen.txt").substr(24 * 81, 80);
+        lastRow.erase(lastRow.find_last_not_of(' ') + 1);
+        EXPECT_EQ(lastRow, kSoftKeyLine);
+        EXPECT_EQ(readBytes(dir / "SKYHOP.DEF"), def);
+    }
+
+    // No temporary file of a failed replacement stays behind.
+    static void expectNoTemporaryFiles(const fs::path& dir) {
+        for (const auto& entry : fs::directory_iterator(dir)) {
+            EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos)
+                << entry.path();
+        }
+    }
+
+    static Generation before_, after_;
+    static double sessionSeconds_;
+};
+
+Generation FaultWriteTest::before_, FaultWriteTest::after_;
+double FaultWriteTest::sessionSeconds_ = 0;
+
+// ---- file size limit: writes past it fail (EFBIG) at every size that matters
+
+enum class Limit { Zero, One, HalfDef, DefLessOne, Def, HalfScr, ScrLessOne, Scr };
+
+class FileSizeLimitTest : public FaultWriteTest, public ::testing::WithParamInterface<Limit> {};
+
+TEST_P(FileSizeLimitTest, LeavesWholeFiles) {
+    const std::size_t defBytes = after_.def.size(), scrBytes = after_.scr.size();
+    std::size_t limit = 0;
+    switch (GetParam()) {
+        case Limit::Zero: limit = 0; break;
+        case Limit::One: limit = 1; break;
+        case Limit::HalfDef: limit = defBytes / 2; break;
+        case Limit::DefLessOne: limit = defBytes - 1; break;
+        case Limit::Def: limit = defBytes; break;
+        case Limit::HalfScr: limit = scrBytes / 2; break;
+        case Limit::ScrLessOne: limit = scrBytes - 1; break;
+        case Limit::Scr: limit = scrBytes; break;
+    }
+    TestStation station(false);
+    prepare(station.dir());
+    ChildFaults faults;
+    faults.fileSizeLimitBytes = limit;
+    const ChildRun run = runProgram(station.dir(), {"--script", "session.txt"}, faults);
+    ASSERT_TRUE(run.exited) << "signal " << run.status;
+    const bool defFits = limit >= defBytes, scrFits = limit >= scrBytes;
+    EXPECT_EQ(run.status, scrFits ? 0 : 1);
+    EXPECT_EQ(run.err, scrFits ? "" : "File too large\n");
+    EXPECT_EQ(station.read("SKYHOP.DEF"), defFits ? after_.def : before_.def);
+    EXPECT_EQ(station.read("SKYHOP.SCR"), scrFits ? after_.scr : before_.scr);
+    expectNoTemporaryFiles(station.dir());
+    expectNextStartReads(station.dir());
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, FileSizeLimitTest,
+                         ::testing::Values(Limit::Zero, Limit::One, Limit::HalfDef,
+                                           Limit::DefLessOne, Limit::Def, Limit::HalfScr,
+                                           Limit::ScrLessOne, Limit::Scr));
+
+// ---- a small memory file system: full, out of inodes, read-only (root only)
+
+class SmallDiskTest : public FaultWriteTest {
+protected:
+    void SetUp() override {
+        if (geteuid() != 0) GTEST_SKIP() << "mounting a memory file system needs root";
+    }
+    // Mounts a disk of 1 MiB on a fresh station directory and prepares it.
+    bool mountStation(int inodes = 0) {
+        disk_ = std::make_unique<SmallDisk>(station_.dir(), 1 << 20, inodes);
+        if (!disk_->mounted()) return false;
+        prepare(station_.dir());
+        return true;
+    }
+    ChildRun runSession() { return runProgram(station_.dir(), {"--script", "session.txt"}); }
+
+    TestStation station_{false};
+    std::unique_ptr<SmallDisk> disk_;  // unmounted before the station directory is removed
+};
+
+TEST_F(SmallDiskTest, FullDiskKeepsThePreviousDefaults) {
+    if (!mountStation()) GTEST_SKIP() << "mount refused";
+    disk_->fill(0);
+    const ChildRun run = runSession();
+    EXPECT_TRUE(run.exited && run.status == 1);
+    EXPECT_EQ(run.err, "Disk full\n");
+    EXPECT_EQ(station_.read("SKYHOP.DEF"), before_.def);
+    EXPECT_EQ(station_.read("SKYHOP.SCR"), before_.scr);
+    expectNoTemporaryFiles(station_.dir());
+    disk_->removeFiller();
+    expectNextStartReads(station_.dir());
+}
+
+TEST_F(SmallDiskTest, RoomForTheDefaultsButNotTheMap) {
+    if (!mountStation()) GTEST_SKIP() << "mount refused";
+    disk_->fill(16 * 1024);
+    const ChildRun run = runSession();
+    EXPECT_TRUE(run.exited && run.status == 1);
+    EXPECT_EQ(run.err, "Disk full\n");
+    EXPECT_EQ(station_.read("SKYHOP.DEF"), after_.def);
+    EXPECT_EQ(station_.read("SKYHOP.SCR"), before_.scr);  // the older map, loaded next time
+    expectNoTemporaryFiles(station_.dir());
+    disk_->removeFiller();
+    expectNextStartReads(station_.dir());
+}
+
+TEST_F(SmallDiskTest, NoInodeForTheTemporaryFile) {
+    // The directory, the station files and the scripts; nothing more can be created.
+    if (!mountStation(1 + 4 + 2)) GTEST_SKIP() << "mount refused";
+    const ChildRun run = runSession();
+    EXPECT_TRUE(run.exited && run.status == 1);
+    EXPECT_EQ(run.err, "Disk full\n");
+    EXPECT_EQ(station_.read("SKYHOP.DEF"), before_.def);
+    EXPECT_EQ(station_.read("SKYHOP.SCR"), before_.scr);
+}
+
+TEST_F(SmallDiskTest, ReadOnlyDirectory) {
+    if (!mountStation()) GTEST_SKIP() << "mount refused";
+    ASSERT_TRUE(disk_->makeReadOnly());
+    const ChildRun run = runSession();
+    EXPECT_TRUE(run.exited && run.status == 1);
+    EXPECT_EQ(run.err, "Permission denied\n");
+    EXPECT_EQ(station_.read("SKYHOP.DEF"), before_.def);
+    EXPECT_EQ(station_.read("SKYHOP.SCR"), before_.scr);
+}
+
+TEST_F(FaultWriteTest, ReadOnlyDirectoryWithoutRoot) {
+    if (geteuid() == 0) GTEST_SKIP() << "root writes into a directory without write permission";
+    TestStation station(false);
+    prepare(station.dir());
+    fs::permissions(station.dir(), fs::perms::owner_read | fs::perms::owner_exec);
+    const ChildRun run = runProgram(station.dir(), {"--script", "session.txt"});
+    fs::permissions(station.dir(), fs::perms::owner_all);
+    EXPECT_TRUE(run.exited && run.status == 1);
+    EXPECT_EQ(run.err, "Permission denied\n");
+    EXPECT_EQ(station.read("SKYHOP.DEF"), before_.def);
+    expectNextStartReads(station.dir());
+}
+
+// ---- an error or SIGKILL injected into each system call of the two replacements, by a tracer
+// The session's calls in order: write, fsync, rename, fsync of the directory for SKYHOP.DEF,
+// then the same for SKYHOP.SCR (the program writes nothing else).
+
+struct InjectCase {
+    const char* name;
+    const char* syscall;
+    int nth;
+    const char* error;   // nullptr: SIGKILL on entering the call
+    const char* report;  // the one-line report of an error, nullptr when the program goes on
+    bool defNew, scrNew;
+};
+
+void PrintTo(const InjectCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+bool tracerWorks() {
+    static const bool works = std::system("strace -qq -o /dev/null true >/dev/null 2>&1") == 0;
+    return works;
+}
+
+class InjectTest : public FaultWriteTest, public ::testing::WithParamInterface<InjectCase> {};
+
+TEST_P(InjectTest, LeavesWholeFiles) {
+    if (!tracerWorks()) GTEST_SKIP() << "strace is not available or may not trace";
+    const InjectCase& c = GetParam();
+    TestStation station(false);
+    prepare(station.dir());
+    std::string inject = std::string("inject=") + c.syscall + ":" +
+                         (c.error ? std::string("error=") + c.error : "signal=SIGKILL") +
+                         ":when=" + std::to_string(c.nth);
+    ChildFaults faults;
+    faults.wrapper = {"strace", "-qq", "-o", "/dev/null", "-e", std::string("trace=") + c.syscall,
+                      "-e", inject};
+    const ChildRun run = runProgram(station.dir(), {"--script", "session.txt"}, faults);
+    if (c.error == nullptr) {
+        EXPECT_FALSE(run.exited) << "not killed; status " << run.status << " " << run.err;
+    } else if (c.report == nullptr) {
+        EXPECT_TRUE(run.exited && run.status == 0) << run.err;
+    } else {
+        EXPECT_TRUE(run.exited && run.status == 1);
+        EXPECT_EQ(run.err, std::string(c.report) + "\n");
+        expectNoTemporaryFiles(station.dir());
+    }
+    EXPECT_EQ(station.read("SKYHOP.DEF"), c.defNew ? after_.def : before_.def);
+    EXPECT_EQ(station.read("SKYHOP.SCR"), c.scrNew ? after_.scr : before_.scr);
+    expectNextStartReads(station.dir());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Calls, InjectTest,
+    ::testing::Values(
+        InjectCase{"DefWrite", "write", 1, "ENOSPC", "Disk full", false, false},
+        InjectCase{"DefFsync", "fsync", 1, "EIO", "Input/output error", false, false},
+        InjectCase{"DefRename", "rename", 1, "EIO", "Input/output error", false, false},
+        InjectCase{"DefDirectorySync", "fsync", 2, "EIO", nullptr, true, true},
+        InjectCase{"ScrWrite", "write", 2, "ENOSPC", "Disk full", true, false},
+        InjectCase{"ScrFsync", "fsync", 3, "EIO", "Input/output error", true, false},
+        InjectCase{"ScrRename", "rename", 2, "EIO", "Input/output error", true, false},
+        InjectCase{"ScrDirectorySync", "fsync", 4, "EIO", nullptr, true, true},
+        InjectCase{"KillAtDefWrite", "write", 1, nullptr, nullptr, false, false},
+        InjectCase{"KillAtDefFsync", "fsync", 1, nullptr, nullptr, false, false},
+        InjectCase{"KillAtDefRename", "rename", 1, nullptr, nullptr, false, false},
+        InjectCase{"KillAtDefDirectorySync", "fsync", 2, nullptr, nullptr, true, false},
+        InjectCase{"KillAtScrWrite", "write", 2, nullptr, nullptr, true, false},
+        InjectCase{"KillAtScrFsync", "fsync", 3, nullptr, nullptr, true, false},
+        InjectCase{"KillAtScrRename", "rename", 2, nullptr, nullptr, true, false},
+        InjectCase{"KillAtScrDirectorySync", "fsync", 4, nullptr, nullptr, true, true}),
+    [](const auto& info) { return info.param.name; });
+
+// ---- SIGKILL at random points of the session (fixed seed)
+
+TEST_F(FaultWriteTest, KillAtRandomPointsLeavesWholeFiles) {
+    std::mt19937 random(20260621);
+    std::uniform_real_distribution<double> when(0.0, 1.25 * sessionSeconds_);
+    int killed = 0;
+    for (int i = 0; i < 24; ++i) {
+        TestStation station(false);
+        prepare(station.dir());
+        ChildFaults faults;
+        faults.killAfterSeconds = when(random);
+        const ChildRun run = runProgram(station.dir(), {"--script", "session.txt"}, faults);
+        SCOPED_TRACE("kill after " + std::to_string(faults.killAfterSeconds) + " s");
+        if (run.exited) {
+            EXPECT_EQ(run.status, 0) << run.err;
+        } else {
+            ++killed;
+        }
+        expectWholeFiles(station.dir());
+        expectNextStartReads(station.dir());
+    }
+    EXPECT_GT(killed, 0);
+}
+
+}  // namespace
+}  // namespace skyhop::test
