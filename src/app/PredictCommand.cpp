@@ -2,52 +2,27 @@
 
 #include <CLI/CLI.hpp>
 #include <array>
-#include <cstdint>
-#include <filesystem>
 #include <iostream>
 #include <memory>
-#include <nlohmann/json.hpp>
-#include <optional>
-#include <span>
 #include <string>
 #include <variant>
 #include <vector>
 
-#include "data/DefaultsFile.h"
-#include "data/MapFrame.h"
-#include "data/MapImage.h"
-#include "data/WorldMap.h"
-#include "frontend/MachineClock.h"
-#include "propagation/BandTable.h"
-#include "propagation/ModelConstants.h"
+#include "app/ClockPlatform.h"
+#include "app/Explain.h"
+#include "app/HoursCommand.h"
+#include "app/PredictionJson.h"
+#include "app/ReplyArgument.h"
 #include "shell/LatLonDialog.h"
-#include "shell/MainScreen.h"
+#include "shell/OffscreenStation.h"
 #include "shell/PredictionRun.h"
 #include "shell/Program.h"
 #include "surface/FatalError.h"
-#include "surface/PromptParse.h"
 #include "surface/Surface.h"
 
 namespace skyhop {
 
 namespace {
-
-// JSON whose numbers are single precision, written as the shortest text that reads back to the
-// same float; keys in the order they are set.
-using FloatJson = nlohmann::basic_json<nlohmann::ordered_map, std::vector, std::string, bool,
-                                       std::int64_t, std::uint64_t, float>;
-
-constexpr int kReportFirstRow = 5;
-constexpr int kReportLastRow = 24;
-
-// No keys; the machine's local time for the clock texts.
-class ClockPlatform : public Platform {
-public:
-    std::optional<Key> pollKey(const Screen&) override { return std::nullopt; }
-    Key waitKey(const Screen&) override { throw ProgramEnd{0}; }
-    LocalTime now() override { return machineLocalTime(); }
-    void shortPause(const Screen&) override {}
-};
 
 struct PredictRequest {
     float latitude = 0;       // degrees, positive North
@@ -56,117 +31,33 @@ struct PredictRequest {
     std::string date;  // as typed; empty: the clock's
     std::string time;
     bool json = false;
+    bool explain = false;
 };
-
-struct BadArgument {
-    std::string message;
-};
-
-// A reply read as the prompted input reads it, or BadArgument.
-std::vector<InputValue> parseLikeReply(const std::string& option, const std::string& text,
-                                       std::span<const InputKind> kinds) {
-    std::optional<std::vector<InputValue>> values = parseInputReply(text, kinds);
-    if (!values) throw BadArgument{option + ": cannot read \"" + text + "\""};
-    return *values;
-}
-
-std::string rowText(const Screen& screen, int row) {
-    std::string text;
-    for (int column = 1; column <= kTextColumns; ++column) text += screen.cell(row, column).ch;
-    text.erase(text.find_last_not_of(' ') + 1);
-    return text;
-}
-
-// Rows 5 … the last non-blank row of the dialog panel.
-std::vector<std::string> reportRows(const Screen& screen) {
-    std::vector<std::string> rows;
-    for (int row = kReportFirstRow; row <= kReportLastRow; ++row)
-        rows.push_back(rowText(screen, row));
-    while (!rows.empty() && rows.back().empty()) rows.pop_back();
-    return rows;
-}
 
 // The main screen as the interactive program draws it, then the run for the typed position.
 PredictionOutcome predict(Program& program, const PredictRequest& request) {
-    Surface& surface = program.surface;
-    readDefaults(program.defaults);
-    deriveVerticalFlags(program.defaults);
-    surface.setGraphicsMode();
-    if (std::filesystem::exists(kMapImageFileName)) {
-        loadMapImage(program.mapImage);
-    } else {
-        setUpMapFrame(surface, program.frame);
-        drawWorldOutlines(surface, program.frame, program.defaults.homeLongitude, program.mapImage);
-        surface.clearScreen();
-    }
-    program.selected.dateText = request.date.empty() ? surface.clockDate() : request.date;
-    program.selected.timeText = request.time.empty() ? surface.clockTime() : request.time;
-    setUpMapFrame(surface, program.frame);
-    drawMapLayers(program);
+    loadStationOffscreen(program);
+    drawMapAt(program, request.date, request.time);
     fillTypedPosition(program.candidates, request.latitude, request.longitudeWest);
     program.pathMode = request.longPath ? PathMode::Long : PathMode::Short;
     return runPrediction(program, 1);
 }
 
-FloatJson toJson(const PredictionOutcome& out, const PropagationResults& results,
-                 const std::vector<std::string>& report) {
-    FloatJson j;
-    j["home"] = {{"lat", out.home.lat}, {"lon", out.home.lon}};
-    j["dx"] = {{"lat", out.dx.lat}, {"lon", out.dx.lon}};
-    j["path"] = out.mode == PathMode::Short ? "short" : "long";
-    j["month"] = out.month;
-    j["day"] = out.day;
-    j["localTime"] = out.localTime;
-    j["GMT"] = results.GMT;
-    j["SSN"] = out.SSN;
-    j["hops"] = out.hops;
-    j["D"] = results.D;
-    j["Fmuf"] = out.Fmuf;
-    j["F.LUF"] = out.F_LUF;
-    j["E.CUTOFF"] = out.E_CUTOFF;
-    j["ELEV"] = results.ELEV;
-    j["R.SLANT"] = results.R_SLANT;
-    j["PHID"] = results.PHID;
-    j["PATH.LOSS"] = results.PATH_LOSS;
-    j["rangeKm"] = out.summary.rangeKm;
-    j["rangeNm"] = out.summary.rangeNm;
-    j["azimuth"] = out.summary.azimuthDeg;
-    FloatJson controlPoints = FloatJson::array();
-    for (const ControlPointTrace& c : results.controlPoints) {
-        controlPoints.push_back({{"C.LAT", c.C_LAT * model::DEG},
-                                 {"C.LON", c.C_LON * model::DEG},
-                                 {"T.SUN", c.T_SUN},
-                                 {"T.RISE", c.T_RISE},
-                                 {"T.SET", c.T_SET},
-                                 {"MUF", c.MUF},
-                                 {"E.SCREEN", c.E_SCREEN},
-                                 {"E.LUF", c.E_LUF}});
+FloatJson explainJson(const std::array<BandVerdict, kBandCount>& verdicts, float Fmuf,
+                      float F_LUF) {
+    FloatJson list = FloatJson::array();
+    for (const BandVerdict& v : verdicts) {
+        FloatJson item = {{"band", v.band},
+                          {"frequency", v.frequencyMHz},
+                          {"limit", limitName(v.limit)}};
+        if (v.hop != 0) {
+            item["hop"] = v.hop;
+            item["controlPoint"] = {{"lat", v.latitudeDeg}, {"lon", v.longitudeEastDeg}};
+        }
+        item["text"] = explanationText(v, Fmuf, F_LUF);
+        list.push_back(item);
     }
-    j["controlPoints"] = controlPoints;
-    FloatJson reflectionPoints = FloatJson::array();
-    for (const ReflectionPointTrace& p : results.reflectionPoints) {
-        reflectionPoints.push_back(
-            {{"R.LAT", p.R_LAT}, {"R.LON", p.R_LON}, {"x", p.x}, {"y", p.y}, {"sea", p.sea}});
-    }
-    j["reflectionPoints"] = reflectionPoints;
-    FloatJson bands = FloatJson::array();
-    for (int i = 0; i < kBandCount; ++i) {
-        const BandPrediction& b = results.bands[i];
-        const float f = BandTable[i].frequencyMHz;
-        // feasible: PR > −20, f > 0.8·F.LUF, f < 1.2·Fmuf
-        const bool feasible = b.PR > -20.0f && f > 0.8f * out.F_LUF && f < 1.2f * out.Fmuf;
-        bands.push_back({{"band", i + 1},
-                         {"frequency", f},
-                         {"TX.LOSS", b.TX_LOSS},
-                         {"RX.LOSS", b.RX_LOSS},
-                         {"REF.LOSS", b.REF_LOSS},
-                         {"ABSORB", b.ABSORB},
-                         {"PR", b.PR},
-                         {"feasible", feasible}});
-    }
-    j["bands"] = bands;
-    j["report"] = report;
-    return j;
+    return list;
 }
 
 int run(const PredictRequest& request) {
@@ -176,11 +67,19 @@ int run(const PredictRequest& request) {
     const PredictionOutcome outcome = predict(*program, request);
     const Screen& screen = surface.screen();
     const std::vector<std::string> report = reportRows(screen);
+    const auto verdicts = explainBands(program->prediction, outcome.Fmuf, outcome.F_LUF);
     if (request.json) {
-        std::cout << toJson(outcome, program->prediction, report).dump(2) << '\n';
+        FloatJson j = predictionJson(outcome, program->prediction, report);
+        if (request.explain) j["explain"] = explainJson(verdicts, outcome.Fmuf, outcome.F_LUF);
+        std::cout << j.dump(2) << '\n';
     } else {
         for (int row = 1; row <= 3; ++row) std::cout << rowText(screen, row) << '\n';
         for (const std::string& line : report) std::cout << line << '\n';
+        if (request.explain) {
+            std::cout << "\nWhy each band is open or shut:\n";
+            for (auto v = verdicts.rbegin(); v != verdicts.rend(); ++v)
+                std::cout << explanationText(*v, outcome.Fmuf, outcome.F_LUF) << '\n';
+        }
     }
     return 0;
 }
@@ -195,6 +94,8 @@ int predictMain(int argc, char** argv) {
         "skyhop predict"};
     std::string to;
     PredictRequest request;
+    bool hours = false, csv = false;
+    std::string chartPath;
     app.add_option("--to", to,
                    "the DX position in degrees, latitude positive North and "
                    "longitude positive West, as typed at F3")
@@ -203,24 +104,42 @@ int predictMain(int argc, char** argv) {
     app.add_flag("--long", request.longPath, "the long path instead of the short one");
     app.add_option("--date", request.date, "the date (default: the machine's clock)")
         ->type_name("MM-DD");
-    app.add_option("--time", request.time, "the local time at home (default: the clock)")
-        ->type_name("HH:MM");
-    app.add_flag("--json", request.json, "print one JSON object with every value");
-    app.footer("Exit status: 0 done, 1 a station file is missing or cut short, 2 bad arguments.");
+    auto* time = app.add_option("--time", request.time,
+                                "the local time at home (default: the clock)")
+                     ->type_name("HH:MM");
+    auto* json = app.add_flag("--json", request.json,
+                              "print one JSON object with every value (with --hours: a list "
+                              "of them, one per hour)");
+    auto* hoursFlag = app.add_flag(
+        "--hours", hours,
+        "predict every whole hour 00:00 ... 23:00 of the date, each on the map drawn for it: "
+        "one row per hour with local time, GMT, hops, ELEV, Fmuf, F.LUF, E.CUTOFF and the PR "
+        "of each band, * where it is feasible");
+    auto* csvFlag = app.add_flag("--csv", csv, "with --hours: comma-separated values, one row "
+                                               "per hour after a header row");
+    auto* chart = app.add_option("--chart", chartPath,
+                                 "with --hours: also draw the hours as a 640 x 350 PNG picture")
+                      ->type_name("FILE.png");
+    auto* explain = app.add_flag("--explain", request.explain,
+                                 "say for each band what opens or shuts it: the MUF and the "
+                                 "hop that sets it, the LUF and where the E layer screens, "
+                                 "or the losses that make it too weak");
+    hoursFlag->excludes(time)->excludes(explain);
+    csvFlag->needs(hoursFlag)->excludes(json);
+    chart->needs(hoursFlag);
+    app.footer(
+        "Feasible: PR > -20 dB, f > 0.8 x F.LUF and f < 1.2 x Fmuf, as the signal report "
+        "decides.\n"
+        "Exit status: 0 done, 1 a station file is missing or cut short, 2 bad arguments.");
     try {
         app.parse(argc, argv);
         static constexpr std::array<InputKind, 2> kPosition = {InputKind::Number,
                                                                InputKind::Number};
-        static constexpr std::array<InputKind, 1> kText = {InputKind::Text};
         const std::vector<InputValue> position = parseLikeReply("--to", to, kPosition);
         request.latitude = std::get<float>(position[0]);
         request.longitudeWest = std::get<float>(position[1]);
-        if (!request.date.empty()) {
-            request.date = std::get<std::string>(parseLikeReply("--date", request.date, kText)[0]);
-        }
-        if (!request.time.empty()) {
-            request.time = std::get<std::string>(parseLikeReply("--time", request.time, kText)[0]);
-        }
+        request.date = typedText("--date", request.date);
+        request.time = typedText("--time", request.time);
     } catch (const CLI::Success&) {
         std::cout << app.help();
         return 0;
@@ -233,6 +152,14 @@ int predictMain(int argc, char** argv) {
     }
     // main hands the command over before its own handlers, so its failures end here.
     try {
+        if (hours) {
+            HoursRequest h{request.latitude, request.longitudeWest, request.longPath,
+                           request.date,
+                           request.json ? HoursFormat::Json
+                                        : csv ? HoursFormat::Csv : HoursFormat::Table,
+                           chartPath};
+            return runHours(h);
+        }
         return run(request);
     } catch (const FatalError& e) {
         std::cerr << e.what() << '\n';

@@ -1,5 +1,5 @@
 // skyhop: the window (no arguments), a script run (--script FILE), a station directory
-// (--init DIR) or one prediction (predict ...).
+// (--init DIR), one prediction (predict ...) or the open stations (open ...).
 
 #include <CLI/CLI.hpp>
 #include <cstring>
@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "app/OpenCommand.h"
 #include "app/PredictCommand.h"
 #include "app/StationInit.h"
 #include "frontend/MachineClock.h"
@@ -84,6 +85,8 @@ std::filesystem::path executablePath(const char* argv0) {
 int main(int argc, char** argv) {
     if (argc >= 2 && std::strcmp(argv[1], "predict") == 0)
         return skyhop::predictMain(argc - 1, argv + 1);
+    if (argc >= 2 && std::strcmp(argv[1], "open") == 0)
+        return skyhop::openMain(argc - 1, argv + 1);
 
     CLI::App app{"SKYHOP: HF propagation and DX mapping. Without options it opens the window.",
                  "skyhop"};
@@ -96,7 +99,7 @@ int main(int argc, char** argv) {
         ->needs(init);
     script->excludes(init);
     app.set_version_flag("--version", "skyhop " SKYHOP_VERSION);
-    app.footer(std::string("Also: skyhop predict --help\n\n") + kScriptHelp);
+    app.footer(std::string("Also: skyhop predict --help, skyhop open --help\n\n") + kScriptHelp);
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {

@@ -13,12 +13,33 @@ void readAntenna(TextItemReader& reader, AntennaSpec& antenna) {
     antenna.gainDbi = reader.readNumber();
 }
 
+// True when the text, written as it is, reads back as the same text item: no comma, CR, LF,
+// byte 0 or 26, no blank at its end, and no blank or double quote at its start.
+bool readsBackUnquoted(const std::string& text) {
+    if (text.find_first_of(std::string(",\r\n\x1a\0", 5)) != std::string::npos) return false;
+    return text.empty() || (text.front() != ' ' && text.front() != '"' && text.back() != ' ');
+}
+
+// The polarisation as read from a file may be any text; it is written so that the next read
+// gives it back: as it is (every text the screen or an ordinary file gives), else between
+// double quotes, else (a text with a quote that began behind bytes 0) behind a byte 0, which the
+// reader drops.
+void writePolarisation(TextItemWriter& writer, const std::string& text) {
+    if (readsBackUnquoted(text)) {
+        writer.writeText(text);
+    } else if (text.find('"') == std::string::npos) {
+        writer.writeText("\"" + text + "\"");
+    } else {
+        writer.writeText(std::string(1, '\0') + text);
+    }
+}
+
 // Height ",", zone, polarisation ",", zone, gain, line end.
 void writeAntenna(TextItemWriter& writer, const AntennaSpec& antenna) {
     writer.writeNumber(antenna.heightMetres);
     writer.writeText(",");
     writer.nextZone();
-    writer.writeText(antenna.polarisation);
+    writePolarisation(writer, antenna.polarisation);
     writer.writeText(",");
     writer.nextZone();
     writer.writeNumber(antenna.gainDbi);

@@ -40,19 +40,12 @@ std::string predictionTitle(std::string_view prefix, std::string_view label) {
     return title;
 }
 
-PredictionOutcome runPrediction(Program& program, int slot) {
-    Surface& surface = program.surface;
+PredictionOutcome predictPath(Program& program, const DxStation& station) {
     const StationDefaults& defaults = program.defaults;
     PredictionOutcome out;
     out.mode = program.pathMode;  // one mode for the model, the summary and the path
-
-    const DxStation& station = program.candidates.slot(slot);
     out.dx = {station.latitude, station.longitude};
     out.home = {defaults.homeLatitude, defaults.homeLongitude};
-
-    blankFrom(surface, 1, kTitleColumn, kTitleBlankWidth, false);
-    surface.setColour(kHighlightColour);
-    surface.print(predictionTitle(station.prefix, station.label));
 
     float TLAT = out.home.lat;
     float TLON = out.home.lon;
@@ -65,7 +58,7 @@ PredictionOutcome runPrediction(Program& program, int slot) {
     float SSN = defaults.sunspotNumber;
     std::int16_t hops = 0;
     float Fmuf = 0, F_LUF = 0, E_CUTOFF = 0;
-    const MapSeaTest seaTest(surface);
+    const MapSeaTest seaTest(program.surface);
     std::int16_t extraHops = 0;
     predictPropagation(TLAT, TLON, RLAT, RLON, pathMode, month, day, localTime, SSN, hops,
                        extraHops, Fmuf, F_LUF, E_CUTOFF, defaults, seaTest, program.prediction);
@@ -77,12 +70,26 @@ PredictionOutcome runPrediction(Program& program, int slot) {
     out.Fmuf = Fmuf;
     out.F_LUF = F_LUF;
     out.E_CUTOFF = E_CUTOFF;
+    out.summary = pathSummary(out.dx, out.mode, out.home);
+    return out;
+}
+
+PredictionOutcome runPrediction(Program& program, int slot) {
+    Surface& surface = program.surface;
+    const DxStation& station = program.candidates.slot(slot);
+
+    blankFrom(surface, 1, kTitleColumn, kTitleBlankWidth, false);
+    surface.setColour(kHighlightColour);
+    surface.print(predictionTitle(station.prefix, station.label));
+
+    const PredictionOutcome out = predictPath(program, station);
+    const float Fmuf = out.Fmuf, F_LUF = out.F_LUF, E_CUTOFF = out.E_CUTOFF;
+    const std::int16_t hops = out.hops;
 
     blankFrom(surface, 2, kTitleColumn, kTitleBlankWidth, true);
     surface.printFormatted("Fmuf=##.# Fluf=##.# F-Ecof=##.# MHz ## Hops",
                            {Fmuf, F_LUF, E_CUTOFF, static_cast<float>(hops)}, true);
 
-    out.summary = pathSummary(out.dx, out.mode, out.home);
     surface.moveCursor(1, 1);
     surface.printFormatted("Predicting \\   \\ Path to",
                            {std::string(out.mode == PathMode::Short ? "Short" : "Long ")}, true);

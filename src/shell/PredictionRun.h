@@ -11,6 +11,7 @@
 namespace skyhop {
 
 struct Program;
+struct DxStation;
 
 // The DX title: t = the first 48 characters of " " + prefix + "  " + label, then " "; with
 // L = |t| < 48, t written over " " + 47 asterisks + " " from position p = (49 − L)/2 (halves to
@@ -30,6 +31,12 @@ struct PredictionOutcome {
     float Fmuf = 0, F_LUF = 0, E_CUTOFF = 0;  // MHz
     PathSummary summary;
 };
+
+// The model and the path summary for a chosen station (longitude positive East), with
+// program.pathMode and the date and time of the last terminator drawing, as the run calls them;
+// prints and draws nothing. The land/sea test reads the map as displayed; the results go to
+// program.prediction.
+PredictionOutcome predictPath(Program& program, const DxStation& station);
 
 // One run for slot 1 … 20 of program.candidates, with program.pathMode and the date and time of
 // the last terminator drawing. The model's land/sea test reads the map as displayed.

@@ -1,107 +1,143 @@
 #include "surface/FloodFill.h"
 
-#include <algorithm>
 #include <cstddef>
 #include <cstring>
-#include <utility>
 #include <vector>
 
 namespace skyhop {
 
 namespace {
 
-// The region a fill covers depends only on the area and on which of its pixels have the border
-// colour. The regions found so far are remembered, as spans, for as long as that border mask
-// stays the same, so that further fills in a region already found (many seeds in one ocean) cost
-// one pass over the area to check the mask and one memset per span.
-constexpr std::uint16_t kUnlabelled = 0;
-constexpr std::uint16_t kBorderLabel = 0xFFFF;
-constexpr std::size_t kMaxRegions = kBorderLabel - 1;
-
-struct Span {
+// The region a fill covers is the 4-connected component of non-border pixels of the area that
+// holds the seed; it depends only on the area and on which of its pixels have the border colour.
+// All components are found at once, as horizontal runs joined where runs of neighbouring rows
+// overlap, and are kept for as long as the area's pixels stay as the last fill left them. A
+// further fill (many seeds in one ocean, one after another) then costs a comparison of the area
+// with that copy and one memset per run.
+struct Run {
     int y, left, right;  // screen pixels, inclusive
 };
 
 struct RegionMap {
-    PixelRect area;  // empty until first used
+    PixelRect area;  // empty when nothing is kept
     std::uint8_t borderColour = 0;
-    // Per pixel of the area, row by row: kBorderLabel, kUnlabelled or region number n (1 …).
-    std::vector<std::uint16_t> labels;
-    std::vector<std::vector<Span>> regions;  // region n is regions[n − 1]
-    std::vector<std::pair<int, int>> seeds;  // work stack of the traversal
+    std::vector<std::uint8_t> snapshot;  // the area's pixels as the last fill left them
+    std::vector<Run> runs;               // row by row, left to right
+    std::vector<int> rowFirstRun;        // runs of row y: rowFirstRun[y − top] … [y − top + 1]
+    std::vector<int> parent;             // union-find forest over the runs
+    std::vector<int> members;            // run numbers grouped by component
+    std::vector<int> groupBegin;         // per root run: its component's first place in members
+    std::vector<int> groupEnd;
 
-    std::uint16_t* row(int y) {
-        return labels.data() + static_cast<std::size_t>(y - area.top) * area.widthPx();
+    std::uint8_t* snapshotRow(int y) {
+        return snapshot.data() + static_cast<std::size_t>(y - area.top) * area.widthPx();
+    }
+    int root(int run) {
+        while (parent[run] != run) {
+            parent[run] = parent[parent[run]];
+            run = parent[run];
+        }
+        return run;
+    }
+    void join(int a, int b) {
+        a = root(a);
+        b = root(b);
+        if (a < b) {
+            parent[b] = a;
+        } else if (b < a) {
+            parent[a] = b;
+        }
     }
 };
 
 thread_local RegionMap regionMap;
 
-// True when the map was made for this area and border colour and its border labels are exactly
-// the screen's border pixels.
-bool borderMaskMatches(RegionMap& map, const Screen& screen, const PixelRect& area,
-                       std::uint8_t borderColour) {
-    if (map.area != area || map.borderColour != borderColour) return false;
-    const int width = area.widthPx();
-    for (int y = area.top; y <= area.bottom; ++y) {
-        const std::uint8_t* pixels = screen.pixelData() + y * kScreenWidthPx + area.left;
-        const std::uint16_t* labels = map.row(y);
-        unsigned differ = 0;
-        for (int i = 0; i < width; ++i) {
-            differ |= static_cast<unsigned>(pixels[i] == borderColour) ^
-                      static_cast<unsigned>(labels[i] == kBorderLabel);
-        }
-        if (differ != 0) return false;
+const std::uint8_t* screenRow(const Screen& screen, int y, int left) {
+    return screen.pixelData() + y * kScreenWidthPx + left;
+}
+
+bool snapshotMatches(RegionMap& map, const Screen& screen) {
+    const std::size_t width = map.area.widthPx();
+    for (int y = map.area.top; y <= map.area.bottom; ++y) {
+        if (std::memcmp(map.snapshotRow(y), screenRow(screen, y, map.area.left), width) != 0)
+            return false;
     }
     return true;
 }
 
-void resetRegions(RegionMap& map, const Screen& screen, const PixelRect& area,
-                  std::uint8_t borderColour) {
+// Copies the area, cuts each row into runs of non-border pixels and joins the runs of
+// neighbouring rows that share a column.
+void findRegions(RegionMap& map, const Screen& screen, const PixelRect& area,
+                 std::uint8_t borderColour) {
     map.area = area;
     map.borderColour = borderColour;
-    map.labels.resize(static_cast<std::size_t>(area.widthPx()) * area.heightPx());
-    map.regions.clear();
     const int width = area.widthPx();
+    map.snapshot.resize(static_cast<std::size_t>(width) * area.heightPx());
+    map.runs.clear();
+    map.rowFirstRun.assign(1, 0);
+    map.parent.clear();
+    int previousFirst = 0;
     for (int y = area.top; y <= area.bottom; ++y) {
-        const std::uint8_t* pixels = screen.pixelData() + y * kScreenWidthPx + area.left;
-        std::uint16_t* labels = map.row(y);
-        for (int i = 0; i < width; ++i) {
-            labels[i] = pixels[i] == borderColour ? kBorderLabel : kUnlabelled;
+        const std::uint8_t* pixels = screenRow(screen, y, area.left);
+        std::memcpy(map.snapshotRow(y), pixels, width);
+        const int first = static_cast<int>(map.runs.size());
+        for (int i = 0; i < width;) {
+            if (pixels[i] == borderColour) {
+                ++i;
+                continue;
+            }
+            const void* border = std::memchr(pixels + i, borderColour, width - i);
+            const int end = border ? static_cast<int>(static_cast<const std::uint8_t*>(border) -
+                                                      pixels)
+                                   : width;
+            map.runs.push_back({y, area.left + i, area.left + end - 1});
+            map.parent.push_back(static_cast<int>(map.parent.size()));
+            i = end;
         }
-    }
-}
-
-// Scanline traversal of the unlabelled pixels 4-connected to (x, y): each popped seed grows into
-// its whole horizontal span, then the rows above and below get one seed per unlabelled run along
-// that span. Returns the new region's number.
-std::uint16_t labelRegion(RegionMap& map, int x, int y) {
-    const PixelRect& area = map.area;
-    const auto label = static_cast<std::uint16_t>(map.regions.size() + 1);
-    std::vector<Span>& spans = map.regions.emplace_back();
-    map.seeds.assign(1, {x, y});
-    while (!map.seeds.empty()) {
-        const auto [sx, sy] = map.seeds.back();
-        map.seeds.pop_back();
-        std::uint16_t* labels = map.row(sy) - area.left;  // indexed by screen x
-        if (labels[sx] != kUnlabelled) continue;
-        int left = sx, right = sx;
-        while (left > area.left && labels[left - 1] == kUnlabelled) --left;
-        while (right < area.right && labels[right + 1] == kUnlabelled) ++right;
-        std::fill(labels + left, labels + right + 1, label);
-        spans.push_back({sy, left, right});
-        for (const int ny : {sy - 1, sy + 1}) {
-            if (ny < area.top || ny > area.bottom) continue;
-            const std::uint16_t* next = map.row(ny) - area.left;
-            bool inRun = false;
-            for (int px = left; px <= right; ++px) {
-                const bool open = next[px] == kUnlabelled;
-                if (open && !inRun) map.seeds.emplace_back(px, ny);
-                inRun = open;
+        // Runs of this row and the row above overlap where each starts before the other ends.
+        int above = previousFirst;
+        for (int run = first; run < static_cast<int>(map.runs.size()) && above < first;) {
+            const Run& a = map.runs[above];
+            const Run& b = map.runs[run];
+            if (a.left <= b.right && b.left <= a.right) map.join(above, run);
+            if (a.right < b.right) {
+                ++above;
+            } else {
+                ++run;
             }
         }
+        previousFirst = first;
+        map.rowFirstRun.push_back(static_cast<int>(map.runs.size()));
     }
-    return label;
+
+    // Group the runs by component (a counting sort on the roots).
+    const int count = static_cast<int>(map.runs.size());
+    map.groupBegin.assign(count, 0);
+    map.groupEnd.assign(count, 0);
+    for (int run = 0; run < count; ++run) ++map.groupEnd[map.root(run)];
+    int place = 0;
+    for (int run = 0; run < count; ++run) {
+        map.groupBegin[run] = place;
+        place += map.groupEnd[run];
+        map.groupEnd[run] = map.groupBegin[run];
+    }
+    map.members.resize(count);
+    for (int run = 0; run < count; ++run) map.members[map.groupEnd[map.root(run)]++] = run;
+}
+
+// The run that holds (x, y), a pixel of the area that is not of the border colour.
+int runAt(const RegionMap& map, int x, int y) {
+    int low = map.rowFirstRun[y - map.area.top];
+    int high = map.rowFirstRun[y - map.area.top + 1] - 1;
+    while (low < high) {
+        const int middle = (low + high + 1) / 2;
+        if (map.runs[middle].left <= x) {
+            low = middle;
+        } else {
+            high = middle - 1;
+        }
+    }
+    return low;
 }
 
 }  // namespace
@@ -115,15 +151,18 @@ void floodFill(Screen& screen, const PixelRect& clip, int x, int y, std::uint8_t
     if (screen.pixel(x, y) == borderColour) return;
 
     RegionMap& map = regionMap;
-    if (!borderMaskMatches(map, screen, area, borderColour) || map.regions.size() >= kMaxRegions) {
-        resetRegions(map, screen, area, borderColour);
+    if (map.area != area || map.borderColour != borderColour || !snapshotMatches(map, screen)) {
+        findRegions(map, screen, area, borderColour);
     }
-    std::uint16_t label = map.row(y)[x - area.left];
-    if (label == kUnlabelled) label = labelRegion(map, x, y);
-    for (const Span& span : map.regions[label - 1]) {
-        std::memset(screen.pixelData() + span.y * kScreenWidthPx + span.left, fillColour,
-                    static_cast<std::size_t>(span.right - span.left + 1));
+    const int root = map.root(runAt(map, x, y));
+    for (int place = map.groupBegin[root]; place < map.groupEnd[root]; ++place) {
+        const Run& run = map.runs[map.members[place]];
+        const auto length = static_cast<std::size_t>(run.right - run.left + 1);
+        std::memset(screen.pixelData() + run.y * kScreenWidthPx + run.left, fillColour, length);
+        std::memset(map.snapshotRow(run.y) + (run.left - area.left), fillColour, length);
     }
+    // Filled with the border colour, the runs have become border: start afresh next time.
+    if (fillColour == borderColour) map.area = {};
 }
 
 }  // namespace skyhop

@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -18,6 +19,25 @@
 #include <vector>
 
 namespace skyhop::test {
+
+// The shipped station files when they are there, else the small test station.
+inline std::filesystem::path stationSourceDirectory() {
+    const std::filesystem::path shipped = SKYHOP_STATION;
+    for (const char* name : {"SKYHOP.ATL", "SKYHOP.DEF", "WORLDMAP.DAT"}) {
+        if (!std::filesystem::exists(shipped / name)) {
+            return std::filesystem::path(SKYHOP_FIXTURES) / "station";
+        }
+    }
+    return shipped;
+}
+
+// Copies the three station files that a first start needs into dir.
+inline void copyStationFiles(const std::filesystem::path& dir) {
+    for (const char* name : {"SKYHOP.ATL", "SKYHOP.DEF", "WORLDMAP.DAT"}) {
+        std::filesystem::copy_file(stationSourceDirectory() / name, dir / name,
+                                   std::filesystem::copy_options::overwrite_existing);
+    }
+}
 
 struct ChildFaults {
     rlim_t fileSizeLimitBytes = RLIM_INFINITY;
@@ -58,6 +78,12 @@ inline ChildRun runProgram(const std::filesystem::path& dir, const std::vector<s
         dup2(out, 1);
         dup2(errPipe[1], 2);
         signal(SIGXFSZ, SIG_IGN);  // an ignored signal stays ignored across exec
+        if (!faults.wrapper.empty()) {
+            // A sanitized program's leak check cannot run under a tracer.
+            const char* asan = getenv("ASAN_OPTIONS");
+            const std::string options = std::string(asan ? asan : "") + ":detect_leaks=0";
+            setenv("ASAN_OPTIONS", options.c_str(), 1);
+        }
         const rlimit limit{faults.fileSizeLimitBytes, faults.fileSizeLimitBytes};
         if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(126);
         execvp(argv[0], argv.data());

@@ -10,8 +10,11 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <memory>
 #include <random>
+#include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -41,7 +44,9 @@ struct Generation {
 class FaultWriteTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        TestStation station;
+        TestStation station(false);
+        copyStationFiles(station.dir());
+        // The station's map saved for its own home position.
         ASSERT_EQ(station.runSession().status, 0);
         before_ = {station.read("SKYHOP.DEF"), station.read("SKYHOP.SCR")};
         station.write("session.txt", kNewHomeSession);
@@ -56,10 +61,7 @@ protected:
 
     // The station files, the previous generation of SKYHOP.DEF and SKYHOP.SCR, and the scripts.
     static void prepare(const fs::path& dir) {
-        for (const auto& entry : fs::directory_iterator(fs::path(SKYHOP_FIXTURES) / "station")) {
-            fs::copy_file(entry.path(), dir / entry.path().filename(),
-                          fs::copy_options::overwrite_existing);
-        }
+        copyStationFiles(dir);
         writeBytes(dir / "SKYHOP.DEF", before_.def);
         writeBytes(dir / "SKYHOP.SCR", before_.scr);
         writeBytes(dir / "session.txt", kNewHomeSession);
@@ -233,13 +235,14 @@ TEST_F(FaultWriteTest, ReadOnlyDirectoryWithoutRoot) {
 }
 
 // ---- an error or SIGKILL injected into each system call of the two replacements, by a tracer
-// The session's calls in order: write, fsync, rename, fsync of the directory for SKYHOP.DEF,
-// then the same for SKYHOP.SCR (the program writes nothing else).
+// The session's calls in order: write, fsync, rename, fsync of the directory for SKYHOP.DEF, then
+// the same for SKYHOP.SCR. A traced run without faults finds which invocation each one is (a
+// sanitizer's runtime makes writes of its own).
 
 struct InjectCase {
     const char* name;
     const char* syscall;
-    int nth;
+    int nth;             // the nth call of interest: writes of a whole file, every fsync and rename
     const char* error;   // nullptr: SIGKILL on entering the call
     const char* report;  // the one-line report of an error, nullptr when the program goes on
     bool defNew, scrNew;
@@ -249,25 +252,57 @@ void PrintTo(const InjectCase& c, std::ostream* out) {
     *out << c.name;
 }
 
-bool tracerWorks() {
-    static const bool works = std::system("strace -qq -o /dev/null true >/dev/null 2>&1") == 0;
-    return works;
-}
+class InjectTest : public FaultWriteTest, public ::testing::WithParamInterface<InjectCase> {
+protected:
+    static std::vector<std::string> tracer(const std::string& filter) {
+        return {"strace", "-qq", "-o", "trace.log", "-e", "trace=" + filter};
+    }
 
-class InjectTest : public FaultWriteTest, public ::testing::WithParamInterface<InjectCase> {};
+    // Invocation numbers of the calls of interest, per system call; empty without a tracer.
+    static const std::map<std::string, std::vector<int>>& callsOfInterest() {
+        static const std::map<std::string, std::vector<int>> calls = [] {
+            std::map<std::string, std::vector<int>> found;
+            if (std::system("strace -qq -o /dev/null true >/dev/null 2>&1") != 0) return found;
+            TestStation station(false);
+            prepare(station.dir());
+            ChildFaults faults;
+            faults.wrapper = tracer("write,fsync,rename");
+            if (runProgram(station.dir(), {"--script", "session.txt"}, faults).status != 0) {
+                return found;
+            }
+            std::map<std::string, int> seen;
+            std::istringstream trace(station.read("trace.log"));
+            const std::regex call(R"(^(\w+)\(.*\) += (-?\d+))");
+            for (std::string line; std::getline(trace, line);) {
+                std::smatch m;
+                if (!std::regex_search(line, m, call)) continue;
+                const int invocation = ++seen[m[1]];
+                const long result = std::stol(m[2]);
+                const bool wholeFile = result == static_cast<long>(after_.def.size()) ||
+                                       result == static_cast<long>(after_.scr.size());
+                if (m[1] != "write" || wholeFile) found[m[1]].push_back(invocation);
+            }
+            return found;
+        }();
+        return calls;
+    }
+};
 
 TEST_P(InjectTest, LeavesWholeFiles) {
-    if (!tracerWorks()) GTEST_SKIP() << "strace is not available or may not trace";
     const InjectCase& c = GetParam();
+    const auto calls = callsOfInterest().find(c.syscall);
+    if (calls == callsOfInterest().end()) GTEST_SKIP() << "strace is not available or may not trace";
+    ASSERT_GE(calls->second.size(), static_cast<std::size_t>(c.nth));
     TestStation station(false);
     prepare(station.dir());
-    std::string inject = std::string("inject=") + c.syscall + ":" +
-                         (c.error ? std::string("error=") + c.error : "signal=SIGKILL") +
-                         ":when=" + std::to_string(c.nth);
+    const std::string inject = std::string("inject=") + c.syscall + ":" +
+                               (c.error ? std::string("error=") + c.error : "signal=SIGKILL") +
+                               ":when=" + std::to_string(calls->second[c.nth - 1]);
     ChildFaults faults;
-    faults.wrapper = {"strace", "-qq", "-o", "/dev/null", "-e", std::string("trace=") + c.syscall,
-                      "-e", inject};
+    faults.wrapper = tracer(c.syscall);
+    faults.wrapper.insert(faults.wrapper.end(), {"-e", inject});
     const ChildRun run = runProgram(station.dir(), {"--script", "session.txt"}, faults);
+    station.remove("trace.log");
     if (c.error == nullptr) {
         EXPECT_FALSE(run.exited) << "not killed; status " << run.status << " " << run.err;
     } else if (c.report == nullptr) {

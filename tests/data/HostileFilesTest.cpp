@@ -169,6 +169,33 @@ TEST_F(HostileFilesTest, DefaultsWithHugeAndNegativeNumbersShowAndRewriteSoundly
     EXPECT_EQ(again.homeAntenna[3].polarisation, "Hor or not");
 }
 
+// Polarisation texts that a file can hold but that do not read back when written plainly (a comma,
+// a line end, blanks at either end, a quote behind bytes 0) are written so that they do: the next
+// start reads the same texts and the items behind them stay in place.
+TEST_F(HostileFilesTest, OddPolarisationsSurviveRewriting) {
+    dir.copyFixture("hostile/odd_polarisations.def", kDefaultsFileName);
+    StationDefaults defaults;
+    readDefaults(defaults);
+    const std::string expected[] = {"Hor, or so", "V\r\nert", "  Vert", "Hor  ",
+                                    " \"  Hor",   "\"Vert",   "Hor",    ""};
+    for (int band = 0; band < kBandCount; ++band) {
+        EXPECT_EQ(defaults.homeAntenna[band].polarisation, expected[band]) << band;
+    }
+    writeDefaults(defaults);
+    const std::string written = dir.readFile(kDefaultsFileName);
+    StationDefaults again;
+    readDefaults(again);
+    for (int band = 0; band < kBandCount; ++band) {
+        EXPECT_EQ(again.homeAntenna[band].polarisation, expected[band]) << band;
+        EXPECT_EQ(again.dxAntenna[band].polarisation, expected[band]) << band;
+        EXPECT_EQ(again.dxAntenna[band].gainDbi, 2.15f) << band;
+    }
+    EXPECT_EQ(again.txPowerWatts, 100.0f);
+    EXPECT_EQ(again.minElevationDeg, 3.0f);
+    writeDefaults(again);
+    EXPECT_EQ(dir.readFile(kDefaultsFileName), written);
+}
+
 // A saved map whose header asks for more than the buffer, or whose block header claims a block
 // of 65535 × 65535 pixels, is laid over the map without reading or writing out of bounds and
 // without touching the screen outside the map viewport.

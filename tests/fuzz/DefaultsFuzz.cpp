@@ -1,6 +1,6 @@
 // SKYHOP.DEF from any bytes: readDefaults, the defaults screen (accepted at once), writeDefaults.
-// The file written reads back to values that write the same bytes again, and the screen shows
-// no non-number.
+// The file written reads back, with the same texts, to values that write the same bytes again,
+// and the screen shows no non-number.
 
 #include <cmath>
 #include <fstream>
@@ -21,14 +21,6 @@ namespace {
 std::string fileBytes(const char* name) {
     std::ifstream in(name, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-// A polarisation text that an unquoted item gives back unchanged.
-bool readsBackUnchanged(const std::string& text) {
-    if (!text.empty() && (text.front() == ' ' || text.front() == '"' || text.back() == ' ')) {
-        return false;
-    }
-    return text.find_first_of(std::string(",\r\n\x1a\0", 5)) == std::string::npos;
 }
 
 bool allFinite(const StationDefaults& d) {
@@ -58,11 +50,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     FUZZ_CHECK(allFinite(defaults));
 
-    bool polarisationsPlain = true;
     bool polarisationsShowNumbersOnly = true;
     for (int band = 0; band < kBandCount; ++band) {
         for (const AntennaSpec* a : {&defaults.homeAntenna[band], &defaults.dxAntenna[band]}) {
-            polarisationsPlain = polarisationsPlain && readsBackUnchanged(a->polarisation);
             polarisationsShowNumbersOnly =
                 polarisationsShowNumbersOnly && !fuzz::showsNonNumber(a->polarisation);
         }
@@ -79,11 +69,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     writeDefaults(defaults);
     const std::string written = fileBytes(kDefaultsFileName);
     StationDefaults again;
-    readDefaults(again);  // what the writer wrote always reads
+    readDefaults(again);  // what the writer wrote always reads, texts unchanged
     FUZZ_CHECK(allFinite(again));
-    if (polarisationsPlain) {
-        writeDefaults(again);
-        FUZZ_CHECK(fileBytes(kDefaultsFileName) == written);
+    for (int band = 0; band < kBandCount; ++band) {
+        FUZZ_CHECK(again.homeAntenna[band].polarisation == defaults.homeAntenna[band].polarisation);
+        FUZZ_CHECK(again.dxAntenna[band].polarisation == defaults.dxAntenna[band].polarisation);
     }
+    writeDefaults(again);
+    FUZZ_CHECK(fileBytes(kDefaultsFileName) == written);
     return 0;
 }

@@ -1,0 +1,21 @@
+#pragma once
+// A front end for the command-line predictions: no keys (asking for one ends the run), the
+// machine's local time for the clock texts.
+
+#include <optional>
+
+#include "frontend/MachineClock.h"
+#include "surface/FatalError.h"
+#include "surface/Platform.h"
+
+namespace skyhop {
+
+class ClockPlatform : public Platform {
+public:
+    std::optional<Key> pollKey(const Screen&) override { return std::nullopt; }
+    Key waitKey(const Screen&) override { throw ProgramEnd{0}; }
+    LocalTime now() override { return machineLocalTime(); }
+    void shortPause(const Screen&) override {}
+};
+
+}  // namespace skyhop

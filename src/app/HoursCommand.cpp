@@ -1,0 +1,115 @@
+#include "app/HoursCommand.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <iostream>
+#include <memory>
+
+#include "app/ClockPlatform.h"
+#include "app/FeasibleBand.h"
+#include "app/HoursChart.h"
+#include "app/PredictionJson.h"
+#include "propagation/BandTable.h"
+#include "shell/LatLonDialog.h"
+#include "shell/OffscreenStation.h"
+#include "shell/Program.h"
+#include "surface/Format.h"
+#include "surface/Surface.h"
+
+namespace skyhop {
+
+namespace {
+
+// GMT hours as "HH:MM", rounded to the minute.
+std::string clockText(float hours) {
+    int minutes = static_cast<int>(std::lround(hours * 60.0f));
+    minutes = ((minutes % 1440) + 1440) % 1440;
+    char text[8];
+    std::snprintf(text, sizeof text, "%02d:%02d", minutes / 60, minutes % 60);
+    return text;
+}
+
+std::string shortest(float value) {
+    char text[32];
+    const auto end = std::to_chars(text, text + sizeof text, value).ptr;
+    return {text, end};
+}
+
+std::string bandHeading(int i) { return formatNumberField(BandTable[i].frequencyMHz, 2, 1, true); }
+
+}  // namespace
+
+std::string hoursTable(const std::vector<HourPrediction>& hours) {
+    std::string table = "Local  GMT   Hops   ELEV  Fmuf F.LUF E.CUTOFF";
+    for (int i = 0; i < kBandCount; ++i) table += "  " + bandHeading(i) + " ";
+    table.pop_back();
+    table += '\n';
+    for (const HourPrediction& h : hours) {
+        const PredictionOutcome& o = h.outcome;
+        table += h.timeText + "  " + clockText(h.results.GMT) + "  ";
+        table += formatNumberField(static_cast<float>(o.hops), 3, 0, false) + "  ";
+        table += formatNumberField(h.results.ELEV, 3, 1, true) + " ";
+        table += formatNumberField(o.Fmuf, 3, 1, true) + " ";
+        table += formatNumberField(o.F_LUF, 3, 1, true) + "    ";
+        table += formatNumberField(o.E_CUTOFF, 3, 1, true) + " ";
+        for (int i = 0; i < kBandCount; ++i) {
+            const float PR = h.results.bands[i].PR;
+            const bool open = bandFeasible(BandTable[i].frequencyMHz, PR, o.Fmuf, o.F_LUF);
+            table += " " + formatNumberField(PR, 5, 0, false) + (open ? "*" : " ");
+        }
+        table.erase(table.find_last_not_of(' ') + 1);
+        table += '\n';
+    }
+    table += "PR in dB per band (MHz); * open: PR > -20, f > 0.8 x F.LUF, f < 1.2 x Fmuf\n";
+    return table;
+}
+
+std::string hoursCsv(const std::vector<HourPrediction>& hours) {
+    std::string csv = "local,GMT,hops,ELEV,Fmuf,F.LUF,E.CUTOFF";
+    for (int i = 0; i < kBandCount; ++i) {
+        const std::string f = shortest(BandTable[i].frequencyMHz);
+        csv += ",PR_" + f + ",open_" + f;
+    }
+    csv += '\n';
+    for (const HourPrediction& h : hours) {
+        const PredictionOutcome& o = h.outcome;
+        csv += h.timeText + "," + shortest(h.results.GMT) + "," + std::to_string(o.hops) + "," +
+               shortest(h.results.ELEV) + "," + shortest(o.Fmuf) + "," + shortest(o.F_LUF) + "," +
+               shortest(o.E_CUTOFF);
+        for (int i = 0; i < kBandCount; ++i) {
+            const float PR = h.results.bands[i].PR;
+            const bool open = bandFeasible(BandTable[i].frequencyMHz, PR, o.Fmuf, o.F_LUF);
+            csv += "," + shortest(PR) + (open ? ",1" : ",0");
+        }
+        csv += '\n';
+    }
+    return csv;
+}
+
+int runHours(const HoursRequest& request) {
+    ClockPlatform platform;
+    Surface surface(platform);
+    auto program = std::make_unique<Program>(surface);
+    loadStationOffscreen(*program);
+    fillTypedPosition(program->candidates, request.latitude, request.longitudeWest);
+    program->pathMode = request.longPath ? PathMode::Long : PathMode::Short;
+    const std::vector<HourPrediction> hours = predictEveryHour(*program, request.date);
+    if (!request.chartPath.empty()) {
+        writeHoursChart(hours, program->candidates.slot(1).label, request.chartPath);
+    }
+    switch (request.format) {
+        case HoursFormat::Table: std::cout << hoursTable(hours); break;
+        case HoursFormat::Csv: std::cout << hoursCsv(hours); break;
+        case HoursFormat::Json: {
+            FloatJson list = FloatJson::array();
+            for (const HourPrediction& h : hours)
+                list.push_back(predictionJson(h.outcome, h.results, h.report));
+            std::cout << list.dump(2) << '\n';
+            break;
+        }
+    }
+    return 0;
+}
+
+}  // namespace skyhop

@@ -1,0 +1,32 @@
+#pragma once
+// `skyhop predict --hours`: one path for every whole hour of a date, as an aligned table, CSV or
+// a JSON list of the objects of `skyhop predict --json`, optionally drawn as a chart.
+
+#include <string>
+#include <vector>
+
+#include "app/HourlySweep.h"
+
+namespace skyhop {
+
+enum class HoursFormat { Table, Json, Csv };
+
+struct HoursRequest {
+    float latitude = 0;       // degrees, positive North
+    float longitudeWest = 0;  // degrees, positive West, as typed at the Lat/Lon dialog
+    bool longPath = false;
+    std::string date;  // as typed; empty: the clock's
+    HoursFormat format = HoursFormat::Table;
+    std::string chartPath;  // empty: no chart
+};
+
+// Columns: local time, GMT, hops, ELEV, Fmuf, F.LUF, E.CUTOFF, then PR per band with "*" where the
+// band is feasible; numbers rounded as the screen shows them.
+std::string hoursTable(const std::vector<HourPrediction>& hours);
+// Header row, then one row per hour; numbers as the shortest text that reads back to the float.
+std::string hoursCsv(const std::vector<HourPrediction>& hours);
+
+// Prints the chosen format and writes the chart; returns the exit status. FatalError propagates.
+int runHours(const HoursRequest& request);
+
+}  // namespace skyhop

@@ -1,0 +1,206 @@
+#include "app/OpenCommand.h"
+
+#include <CLI/CLI.hpp>
+#include <algorithm>
+#include <cstdio>
+#include <iostream>
+#include <memory>
+
+#include "app/ClockPlatform.h"
+#include "app/FeasibleBand.h"
+#include "app/PredictionJson.h"
+#include "app/ReplyArgument.h"
+#include "data/Lookup.h"
+#include "propagation/BandTable.h"
+#include "shell/OffscreenStation.h"
+#include "shell/PredictionRun.h"
+#include "shell/Program.h"
+#include "surface/FatalError.h"
+#include "surface/Format.h"
+#include "surface/Surface.h"
+
+namespace skyhop {
+
+namespace {
+
+struct OpenRequest {
+    std::string date, time;  // as typed; empty: the clock's
+    int band = 0;            // 0: any band
+    bool longPath = false;
+    bool json = false;
+};
+
+std::string fixedText(float value, int decimals) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.*f", decimals, static_cast<double>(value));
+    return text;
+}
+
+std::string table(const Program& program, const std::vector<OpenStation>& stations,
+                  int positions) {
+    std::string text = "Open paths from " + fixedText(program.defaults.homeLatitude, 1) + "," +
+                       fixedText(-program.defaults.homeLongitude, 1) + " on " +
+                       program.selected.dateText.substr(0, 5) + " at " +
+                       program.selected.timeText.substr(0, 5) + " local, " +
+                       (program.pathMode == PathMode::Short ? "short" : "long") + " path: " +
+                       std::to_string(stations.size()) + " of " + std::to_string(positions) +
+                       " positions\n";
+    text += "Prefix Country                    Range km   Az  Hops  Bands MHz:PR dB\n";
+    for (const OpenStation& s : stations) {
+        char line[96];
+        std::snprintf(line, sizeof line, "%-6s %-26s %9s %4s %5d ",
+                      s.entries.front()->prefix.substr(0, 6).c_str(),
+                      s.entries.front()->country.substr(0, 26).c_str(),
+                      formatNumberField(s.rangeKm, 9, 0, false).c_str(),
+                      formatNumberField(s.azimuthDeg, 4, 0, false).c_str(), s.hops);
+        text += line;
+        for (const OpenBand& b : s.bands) {
+            text += " " + formatNumberField(b.frequencyMHz, 2, 1, true) + ":" +
+                    formatNumberField(b.PR, 3, 0, false);
+        }
+        text += '\n';
+    }
+    return text;
+}
+
+FloatJson json(const std::vector<OpenStation>& stations) {
+    FloatJson list = FloatJson::array();
+    for (const OpenStation& s : stations) {
+        const AtlasEntry& first = *s.entries.front();
+        FloatJson prefixes = FloatJson::array();
+        for (const AtlasEntry* e : s.entries) prefixes.push_back(e->prefix);
+        FloatJson bands = FloatJson::array();
+        for (const OpenBand& b : s.bands)
+            bands.push_back({{"band", b.band}, {"frequency", b.frequencyMHz}, {"PR", b.PR}});
+        list.push_back({{"prefix", first.prefix},
+                        {"prefixes", prefixes},
+                        {"country", first.country},
+                        {"lat", first.latitude},
+                        {"lonWest", first.longitude},
+                        {"rangeKm", s.rangeKm},
+                        {"rangeNm", s.rangeNm},
+                        {"azimuth", s.azimuthDeg},
+                        {"hops", s.hops},
+                        {"Fmuf", s.Fmuf},
+                        {"F.LUF", s.F_LUF},
+                        {"bestPR", s.bestPR},
+                        {"bands", bands}});
+    }
+    return list;
+}
+
+int run(const OpenRequest& request) {
+    ClockPlatform platform;
+    Surface surface(platform);
+    auto program = std::make_unique<Program>(surface);
+    loadAtlas(surface, program->atlas);
+    loadStationOffscreen(*program);
+    program->pathMode = request.longPath ? PathMode::Long : PathMode::Short;
+    drawMapAt(*program, request.date, request.time);
+    const std::vector<OpenStation> stations = findOpenStations(*program, request.band);
+    if (request.json) {
+        std::cout << json(stations).dump(2) << '\n';
+    } else {
+        std::cout << table(*program, stations,
+                           static_cast<int>(distinctPositions(program->atlas).size()));
+    }
+    return 0;
+}
+
+}  // namespace
+
+std::vector<std::vector<const AtlasEntry*>> distinctPositions(const DxAtlas& atlas) {
+    std::vector<std::vector<const AtlasEntry*>> groups;
+    for (const AtlasEntry& entry : atlas.entries) {
+        auto same = std::find_if(groups.begin(), groups.end(), [&](const auto& group) {
+            return group.front()->latitude == entry.latitude &&
+                   group.front()->longitude == entry.longitude;
+        });
+        if (same == groups.end()) {
+            groups.push_back({&entry});
+        } else {
+            same->push_back(&entry);
+        }
+    }
+    return groups;
+}
+
+std::vector<OpenStation> findOpenStations(Program& program, int onlyBand) {
+    std::vector<OpenStation> open;
+    for (std::vector<const AtlasEntry*>& group : distinctPositions(program.atlas)) {
+        const AtlasEntry& first = *group.front();
+        // chosen from the atlas: longitude negated to positive East
+        const DxStation station{first.prefix, first.country, first.latitude, -first.longitude};
+        const PredictionOutcome out = predictPath(program, station);
+        OpenStation s;
+        for (int i = kBandCount - 1; i >= 0; --i) {
+            if (onlyBand != 0 && i + 1 != onlyBand) continue;
+            const float f = BandTable[i].frequencyMHz;
+            const float PR = program.prediction.bands[i].PR;
+            if (!bandFeasible(f, PR, out.Fmuf, out.F_LUF)) continue;
+            if (s.bands.empty() || PR > s.bestPR) s.bestPR = PR;
+            s.bands.push_back({i + 1, f, PR});
+        }
+        if (s.bands.empty()) continue;
+        s.entries = std::move(group);
+        s.rangeKm = out.summary.rangeKm;
+        s.rangeNm = out.summary.rangeNm;
+        s.azimuthDeg = out.summary.azimuthDeg;
+        s.hops = out.hops;
+        s.Fmuf = out.Fmuf;
+        s.F_LUF = out.F_LUF;
+        open.push_back(std::move(s));
+    }
+    std::stable_sort(open.begin(), open.end(), [](const OpenStation& a, const OpenStation& b) {
+        return a.bestPR > b.bestPR;
+    });
+    return open;
+}
+
+int openMain(int argc, char** argv) {
+    CLI::App app{
+        "Lists who can be worked: every distinct position of SKYHOP.ATL predicted from the home "
+        "station of SKYHOP.DEF (in the working directory) on the map drawn for the date and "
+        "time, and the stations with at least one feasible band, strongest first.",
+        "skyhop open"};
+    OpenRequest request;
+    app.add_option("--date", request.date, "the date (default: the machine's clock)")
+        ->type_name("MM-DD");
+    app.add_option("--time", request.time, "the local time at home (default: the clock)")
+        ->type_name("HH:MM");
+    app.add_option("--band", request.band,
+                   "only stations feasible on band N (1 = 3.5 MHz ... 8 = 28.5 MHz)")
+        ->type_name("N")
+        ->check(CLI::Range(1, kBandCount));
+    app.add_flag("--long", request.longPath, "the long path instead of the short one");
+    app.add_flag("--json", request.json, "print a JSON list of the open stations");
+    app.footer(
+        "Each line: prefix, country, range in km, azimuth, hops, and the feasible bands with "
+        "their received signal PR (dB over 0.5 uV in 50 ohm); feasible means PR > -20, "
+        "f > 0.8 x F.LUF and f < 1.2 x Fmuf.\n"
+        "Exit status: 0 done, 1 a station file is missing or cut short, 2 bad arguments.");
+    try {
+        app.parse(argc, argv);
+        request.date = typedText("--date", request.date);
+        request.time = typedText("--time", request.time);
+    } catch (const CLI::Success&) {
+        std::cout << app.help();
+        return 0;
+    } catch (const CLI::ParseError& e) {
+        std::cerr << "skyhop open: " << e.what() << " (see skyhop open --help)\n";
+        return 2;
+    } catch (const BadArgument& e) {
+        std::cerr << "skyhop open: " << e.message << " (see skyhop open --help)\n";
+        return 2;
+    }
+    try {
+        return run(request);
+    } catch (const FatalError& e) {
+        std::cerr << e.what() << '\n';
+        return 1;
+    } catch (const ProgramEnd& end) {
+        return end.status;
+    }
+}
+
+}  // namespace skyhop

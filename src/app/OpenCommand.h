@@ -1,0 +1,41 @@
+#pragma once
+// `skyhop open`: who can be worked now. Every distinct atlas position predicted from home at one
+// date and time, all on the one map drawn for it; the stations with a feasible band, strongest
+// first. argv[0] is "open".
+
+#include <string>
+#include <vector>
+
+#include "data/DxAtlas.h"
+
+namespace skyhop {
+
+struct Program;
+
+struct OpenBand {
+    int band = 0;  // 1 … 8
+    float frequencyMHz = 0;
+    float PR = 0;  // dB
+};
+
+struct OpenStation {
+    std::vector<const AtlasEntry*> entries;  // the atlas entries at this position, in file order
+    float rangeKm = 0, rangeNm = 0, azimuthDeg = 0;
+    int hops = 0;
+    float Fmuf = 0, F_LUF = 0;  // MHz
+    std::vector<OpenBand> bands;  // feasible bands, highest frequency first
+    float bestPR = 0;             // the best PR among them
+};
+
+// The atlas entries grouped by position (latitude and longitude equal), in order of first
+// appearance.
+std::vector<std::vector<const AtlasEntry*>> distinctPositions(const DxAtlas& atlas);
+
+// Predicts every distinct position on the map as drawn (drawMapAt) with program.pathMode; keeps
+// those with a feasible band (onlyBand 1 … 8: feasible on that band, and only it listed), sorted
+// by best PR, strongest first (ties in atlas order).
+std::vector<OpenStation> findOpenStations(Program& program, int onlyBand);
+
+int openMain(int argc, char** argv);
+
+}  // namespace skyhop

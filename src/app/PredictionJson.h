@@ -1,0 +1,30 @@
+#pragma once
+// One prediction as the JSON object of `skyhop predict --json`, and the screen rows it reads.
+
+#include <cstdint>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "propagation/Propagation.h"
+#include "shell/PredictionRun.h"
+#include "surface/Screen.h"
+
+namespace skyhop {
+
+// JSON whose numbers are single precision, written as the shortest text that reads back to the
+// same float; keys in the order they are set.
+using FloatJson = nlohmann::basic_json<nlohmann::ordered_map, std::vector, std::string, bool,
+                                       std::int64_t, std::uint64_t, float>;
+
+// Row 1 … 25 of the text grid without its trailing blanks.
+std::string rowText(const Screen& screen, int row);
+// Rows 5 … the last non-blank row of the dialog panel.
+std::vector<std::string> reportRows(const Screen& screen);
+
+// home, dx, path, month, day, localTime, GMT, SSN, hops, D, Fmuf, F.LUF, E.CUTOFF, ELEV, R.SLANT,
+// PHID, PATH.LOSS, rangeKm, rangeNm, azimuth, controlPoints, reflectionPoints, bands, report.
+FloatJson predictionJson(const PredictionOutcome& out, const PropagationResults& results,
+                         const std::vector<std::string>& report);
+
+}  // namespace skyhop
