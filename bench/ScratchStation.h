@@ -14,7 +14,7 @@ namespace skyhop::bench {
 inline const std::filesystem::path kStationDir = SKYHOP_STATION;
 
 class ScratchStation {
-  public:
+public:
     explicit ScratchStation(std::initializer_list<const char*> files = {"SKYHOP.ATL", "SKYHOP.DEF",
                                                                         "WORLDMAP.DAT"})
         : previous_(std::filesystem::current_path()) {
@@ -37,7 +37,7 @@ class ScratchStation {
 
     const std::filesystem::path& dir() const { return dir_; }
 
-  private:
+private:
     std::filesystem::path previous_;
     std::filesystem::path dir_;
 };

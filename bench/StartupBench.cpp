@@ -24,7 +24,7 @@ constexpr const char* kBinary = SKYHOP_BINARY;
 constexpr const char* kStartScript = "key x\nkey Enter\n";
 
 struct ProcessRun {
-    int status = -1;       // exit status, −1 when it did not exit normally
+    int status = -1;  // exit status, −1 when it did not exit normally
     long peakRssKiB = 0;
 };
 

@@ -83,10 +83,14 @@ std::array<BandVerdict, kBandCount> explainBands(const PropagationResults& resul
 
 const char* limitName(BandLimit limit) {
     switch (limit) {
-        case BandLimit::Open: return "open";
-        case BandLimit::AboveMuf: return "above MUF";
-        case BandLimit::BelowLuf: return "below LUF";
-        case BandLimit::TooWeak: return "too weak";
+        case BandLimit::Open:
+            return "open";
+        case BandLimit::AboveMuf:
+            return "above MUF";
+        case BandLimit::BelowLuf:
+            return "below LUF";
+        case BandLimit::TooWeak:
+            return "too weak";
     }
     return "";
 }

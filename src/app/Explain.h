@@ -18,14 +18,14 @@ enum class BandLimit {
 };
 
 struct BandVerdict {
-    int band = 0;             // 1 … 8
+    int band = 0;  // 1 … 8
     float frequencyMHz = 0;
     BandLimit limit = BandLimit::Open;
     // AboveMuf: the hop whose control point has the lowest MUF; BelowLuf: the hop whose control
     // point has the highest E.LUF; 0 otherwise.
     int hop = 0;
-    float latitudeDeg = 0;       // that control point, positive North
-    float longitudeEastDeg = 0;  // positive East, −180 … 180
+    float latitudeDeg = 0;                   // that control point, positive North
+    float longitudeEastDeg = 0;              // positive East, −180 … 180
     float MUF = 0, E_SCREEN = 0, E_LUF = 0;  // at that control point, MHz
     float PR = 0, ABSORB = 0, REF_LOSS = 0;  // dB, from the band's prediction
 };

@@ -29,7 +29,7 @@ constexpr int kMufColour = 14;
 constexpr int kLufColour = 12;
 constexpr int kCutoffColour = 13;
 constexpr int kOpenColour = 10;
-constexpr int kShutColour = 8;
+constexpr int kShutColour = 6;
 
 struct Axes {
     float topMHz;
@@ -42,8 +42,12 @@ struct Axes {
     }
 };
 
-int columnAt(float xPx) { return static_cast<int>(xPx) / kCellWidthPx + 1; }
-int rowAt(float yPx) { return static_cast<int>(yPx) / kCellHeightPx + 1; }
+int columnAt(float xPx) {
+    return static_cast<int>(xPx) / kCellWidthPx + 1;
+}
+int rowAt(float yPx) {
+    return static_cast<int>(yPx) / kCellHeightPx + 1;
+}
 
 void printAt(Surface& surface, int row, int column, const std::string& text, int colour) {
     surface.setColour(colour);
@@ -70,7 +74,8 @@ void drawBands(Surface& surface, const Axes& axes, const std::vector<HourPredict
             const bool open = bandFeasible(f, hours[h].results.bands[i].PR, o.Fmuf, o.F_LUF);
             const float x1 = std::round(axes.x(h - 0.5f)), x2 = std::round(axes.x(h + 0.5f)) - 1;
             if (open) {
-                for (int dy = -1; dy <= 1; ++dy) surface.drawLine(x1, y + dy, x2, y + dy, kOpenColour);
+                for (int dy = -1; dy <= 1; ++dy)
+                    surface.drawLine(x1, y + dy, x2, y + dy, kOpenColour);
             } else {
                 surface.drawLine(x1, y, x2, y, kShutColour);
             }
@@ -90,8 +95,7 @@ void drawFrequencyAxis(Surface& surface, const Axes& axes) {
     printAt(surface, 2, 5, "MHz", kTextColour);
     for (int i = 0; i < kBandCount; ++i) {
         char label[8];
-        std::snprintf(label, sizeof label, "%4.1f",
-                      static_cast<double>(BandTable[i].frequencyMHz));
+        std::snprintf(label, sizeof label, "%4.1f", static_cast<double>(BandTable[i].frequencyMHz));
         printAt(surface, rowAt(axes.y(BandTable[i].frequencyMHz)), 77, label, kTextColour);
     }
 }
@@ -118,8 +122,10 @@ void drawLegend(Surface& surface) {
         const char* name;
         int colour;
     };
-    const Entry entries[] = {{"Fmuf", kMufColour},   {"F.LUF", kLufColour},
-                             {"E.CUTOFF", kCutoffColour}, {"band open", kOpenColour},
+    const Entry entries[] = {{"Fmuf", kMufColour},
+                             {"F.LUF", kLufColour},
+                             {"E.CUTOFF", kCutoffColour},
+                             {"band open", kOpenColour},
                              {"band shut", kShutColour}};
     int column = 4;
     for (const Entry& e : entries) {
@@ -127,7 +133,7 @@ void drawLegend(Surface& surface) {
         const float y = 24 * kCellHeightPx + kCellHeightPx / 2;
         for (int dy = -1; dy <= 0; ++dy) surface.drawLine(x1, y + dy, x1 + 21, y + dy, e.colour);
         const std::string name = e.name;
-        printAt(surface, 25, column + 4, name, e.colour == kShutColour ? kTextColour : e.colour);
+        printAt(surface, 25, column + 4, name, e.colour);
         column += 4 + static_cast<int>(name.size()) + 3;
     }
 }

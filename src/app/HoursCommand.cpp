@@ -36,7 +36,9 @@ std::string shortest(float value) {
     return {text, end};
 }
 
-std::string bandHeading(int i) { return formatNumberField(BandTable[i].frequencyMHz, 2, 1, true); }
+std::string bandHeading(int i) {
+    return formatNumberField(BandTable[i].frequencyMHz, 2, 1, true);
+}
 
 }  // namespace
 
@@ -99,8 +101,12 @@ int runHours(const HoursRequest& request) {
         writeHoursChart(hours, program->candidates.slot(1).label, request.chartPath);
     }
     switch (request.format) {
-        case HoursFormat::Table: std::cout << hoursTable(hours); break;
-        case HoursFormat::Csv: std::cout << hoursCsv(hours); break;
+        case HoursFormat::Table:
+            std::cout << hoursTable(hours);
+            break;
+        case HoursFormat::Csv:
+            std::cout << hoursCsv(hours);
+            break;
         case HoursFormat::Json: {
             FloatJson list = FloatJson::array();
             for (const HourPrediction& h : hours)

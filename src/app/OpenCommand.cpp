@@ -36,15 +36,14 @@ std::string fixedText(float value, int decimals) {
     return text;
 }
 
-std::string table(const Program& program, const std::vector<OpenStation>& stations,
-                  int positions) {
+std::string table(const Program& program, const std::vector<OpenStation>& stations, int positions) {
     std::string text = "Open paths from " + fixedText(program.defaults.homeLatitude, 1) + "," +
                        fixedText(-program.defaults.homeLongitude, 1) + " on " +
                        program.selected.dateText.substr(0, 5) + " at " +
                        program.selected.timeText.substr(0, 5) + " local, " +
-                       (program.pathMode == PathMode::Short ? "short" : "long") + " path: " +
-                       std::to_string(stations.size()) + " of " + std::to_string(positions) +
-                       " positions\n";
+                       (program.pathMode == PathMode::Short ? "short" : "long") +
+                       " path: " + std::to_string(stations.size()) + " of " +
+                       std::to_string(positions) + " positions\n";
     text += "Prefix Country                    Range km   Az  Hops  Bands MHz:PR dB\n";
     for (const OpenStation& s : stations) {
         char line[96];

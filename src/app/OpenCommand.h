@@ -22,7 +22,7 @@ struct OpenStation {
     std::vector<const AtlasEntry*> entries;  // the atlas entries at this position, in file order
     float rangeKm = 0, rangeNm = 0, azimuthDeg = 0;
     int hops = 0;
-    float Fmuf = 0, F_LUF = 0;  // MHz
+    float Fmuf = 0, F_LUF = 0;    // MHz
     std::vector<OpenBand> bands;  // feasible bands, highest frequency first
     float bestPR = 0;             // the best PR among them
 };

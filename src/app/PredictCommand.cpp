@@ -47,9 +47,8 @@ FloatJson explainJson(const std::array<BandVerdict, kBandCount>& verdicts, float
                       float F_LUF) {
     FloatJson list = FloatJson::array();
     for (const BandVerdict& v : verdicts) {
-        FloatJson item = {{"band", v.band},
-                          {"frequency", v.frequencyMHz},
-                          {"limit", limitName(v.limit)}};
+        FloatJson item = {
+            {"band", v.band}, {"frequency", v.frequencyMHz}, {"limit", limitName(v.limit)}};
         if (v.hop != 0) {
             item["hop"] = v.hop;
             item["controlPoint"] = {{"lat", v.latitudeDeg}, {"lon", v.longitudeEastDeg}};
@@ -104,9 +103,9 @@ int predictMain(int argc, char** argv) {
     app.add_flag("--long", request.longPath, "the long path instead of the short one");
     app.add_option("--date", request.date, "the date (default: the machine's clock)")
         ->type_name("MM-DD");
-    auto* time = app.add_option("--time", request.time,
-                                "the local time at home (default: the clock)")
-                     ->type_name("HH:MM");
+    auto* time =
+        app.add_option("--time", request.time, "the local time at home (default: the clock)")
+            ->type_name("HH:MM");
     auto* json = app.add_flag("--json", request.json,
                               "print one JSON object with every value (with --hours: a list "
                               "of them, one per hour)");
@@ -115,8 +114,9 @@ int predictMain(int argc, char** argv) {
         "predict every whole hour 00:00 ... 23:00 of the date, each on the map drawn for it: "
         "one row per hour with local time, GMT, hops, ELEV, Fmuf, F.LUF, E.CUTOFF and the PR "
         "of each band, * where it is feasible");
-    auto* csvFlag = app.add_flag("--csv", csv, "with --hours: comma-separated values, one row "
-                                               "per hour after a header row");
+    auto* csvFlag = app.add_flag("--csv", csv,
+                                 "with --hours: comma-separated values, one row "
+                                 "per hour after a header row");
     auto* chart = app.add_option("--chart", chartPath,
                                  "with --hours: also draw the hours as a 640 x 350 PNG picture")
                       ->type_name("FILE.png");
@@ -153,10 +153,13 @@ int predictMain(int argc, char** argv) {
     // main hands the command over before its own handlers, so its failures end here.
     try {
         if (hours) {
-            HoursRequest h{request.latitude, request.longitudeWest, request.longPath,
+            HoursRequest h{request.latitude,
+                           request.longitudeWest,
+                           request.longPath,
                            request.date,
                            request.json ? HoursFormat::Json
-                                        : csv ? HoursFormat::Csv : HoursFormat::Table,
+                           : csv        ? HoursFormat::Csv
+                                        : HoursFormat::Table,
                            chartPath};
             return runHours(h);
         }

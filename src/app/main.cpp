@@ -85,8 +85,7 @@ std::filesystem::path executablePath(const char* argv0) {
 int main(int argc, char** argv) {
     if (argc >= 2 && std::strcmp(argv[1], "predict") == 0)
         return skyhop::predictMain(argc - 1, argv + 1);
-    if (argc >= 2 && std::strcmp(argv[1], "open") == 0)
-        return skyhop::openMain(argc - 1, argv + 1);
+    if (argc >= 2 && std::strcmp(argv[1], "open") == 0) return skyhop::openMain(argc - 1, argv + 1);
 
     CLI::App app{"SKYHOP: HF propagation and DX mapping. Without options it opens the window.",
                  "skyhop"};

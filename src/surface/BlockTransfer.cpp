@@ -94,9 +94,9 @@ void restoreBlock(Screen& screen, const PixelRect& clip, int x, int y, bool upwa
         const std::uint8_t* row = in.data() + kBlockHeaderBytes + r * rowBytes;
         // colour = plane 0 bit | plane 1 bit << 1 | plane 2 bit << 2 | plane 3 bit << 3
         for (std::size_t b = 0; b < planeBytes; ++b) {
-            const std::uint64_t eight =
-                spread[row[b]] | spread[row[planeBytes + b]] << 1 |
-                spread[row[2 * planeBytes + b]] << 2 | spread[row[3 * planeBytes + b]] << 3;
+            const std::uint64_t eight = spread[row[b]] | spread[row[planeBytes + b]] << 1 |
+                                        spread[row[2 * planeBytes + b]] << 2 |
+                                        spread[row[3 * planeBytes + b]] << 3;
             for (int i = 0; i < 8; ++i) {
                 colours[b * 8 + i] = static_cast<std::uint8_t>(eight >> (8 * i));
             }

@@ -23,10 +23,10 @@ struct RegionMap {
     std::uint8_t borderColour = 0;
     std::vector<std::uint8_t> snapshot;  // the area's pixels as the last fill left them
     std::vector<Run> runs;               // row by row, left to right
-    std::vector<int> rowFirstRun;        // runs of row y: rowFirstRun[y − top] … [y − top + 1]
-    std::vector<int> parent;             // union-find forest over the runs
-    std::vector<int> members;            // run numbers grouped by component
-    std::vector<int> groupBegin;         // per root run: its component's first place in members
+    std::vector<int> rowFirstRun;  // runs of row y: rowFirstRun[y − top] … [y − top + 1]
+    std::vector<int> parent;       // union-find forest over the runs
+    std::vector<int> members;      // run numbers grouped by component
+    std::vector<int> groupBegin;   // per root run: its component's first place in members
     std::vector<int> groupEnd;
 
     std::uint8_t* snapshotRow(int y) {
@@ -87,9 +87,9 @@ void findRegions(RegionMap& map, const Screen& screen, const PixelRect& area,
                 continue;
             }
             const void* border = std::memchr(pixels + i, borderColour, width - i);
-            const int end = border ? static_cast<int>(static_cast<const std::uint8_t*>(border) -
-                                                      pixels)
-                                   : width;
+            const int end =
+                border ? static_cast<int>(static_cast<const std::uint8_t*>(border) - pixels)
+                       : width;
             map.runs.push_back({y, area.left + i, area.left + end - 1});
             map.parent.push_back(static_cast<int>(map.parent.size()));
             i = end;

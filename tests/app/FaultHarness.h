@@ -41,8 +41,8 @@ inline void copyStationFiles(const std::filesystem::path& dir) {
 
 struct ChildFaults {
     rlim_t fileSizeLimitBytes = RLIM_INFINITY;
-    double killAfterSeconds = -1;  // < 0: no kill
-    double timeLimitSeconds = 60;  // killed and reported as timed out beyond this
+    double killAfterSeconds = -1;      // < 0: no kill
+    double timeLimitSeconds = 60;      // killed and reported as timed out beyond this
     std::vector<std::string> wrapper;  // a command put in front of the program
 };
 

@@ -82,10 +82,10 @@ protected:
         const std::string scr = readBytes(dir / "SKYHOP.SCR");
         const bool defOld = def == before_.def, defNew = def == after_.def;
         const bool scrOld = scr == before_.scr, scrNew = scr == after_.scr;
-        EXPECT_TRUE(defOld || defNew) << "SKYHOP.DEF is a mixture or cut: " << def.size()
-                                      << " bytes";
-        EXPECT_TRUE(scrOld || scrNew) << "SKYHOP.SCR is a mixture or cut: " << scr.size()
-                                      << " bytes";
+        EXPECT_TRUE(defOld || defNew)
+            << "SKYHOP.DEF is a mixture or cut: " << def.size() << " bytes";
+        EXPECT_TRUE(scrOld || scrNew)
+            << "SKYHOP.SCR is a mixture or cut: " << scr.size() << " bytes";
         EXPECT_FALSE(scrNew && defOld) << "the saved map is newer than the defaults";
     }
 
@@ -118,23 +118,24 @@ double FaultWriteTest::sessionSeconds_ = 0;
 
 // ---- file size limit: writes past it fail (EFBIG) at every size that matters
 
-enum class Limit { Zero, One, HalfDef, DefLessOne, Def, HalfScr, ScrLessOne, Scr };
+// limit = defShare × size of the new SKYHOP.DEF + scrShare × size of SKYHOP.SCR + offset
+struct LimitCase {
+    const char* name;
+    double defShare, scrShare;
+    long offset;
+};
 
-class FileSizeLimitTest : public FaultWriteTest, public ::testing::WithParamInterface<Limit> {};
+void PrintTo(const LimitCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class FileSizeLimitTest : public FaultWriteTest, public ::testing::WithParamInterface<LimitCase> {};
 
 TEST_P(FileSizeLimitTest, LeavesWholeFiles) {
+    const LimitCase& c = GetParam();
     const std::size_t defBytes = after_.def.size(), scrBytes = after_.scr.size();
-    std::size_t limit = 0;
-    switch (GetParam()) {
-        case Limit::Zero: limit = 0; break;
-        case Limit::One: limit = 1; break;
-        case Limit::HalfDef: limit = defBytes / 2; break;
-        case Limit::DefLessOne: limit = defBytes - 1; break;
-        case Limit::Def: limit = defBytes; break;
-        case Limit::HalfScr: limit = scrBytes / 2; break;
-        case Limit::ScrLessOne: limit = scrBytes - 1; break;
-        case Limit::Scr: limit = scrBytes; break;
-    }
+    const auto limit = static_cast<std::size_t>(c.defShare * defBytes + c.scrShare * scrBytes +
+                                                static_cast<double>(c.offset));
     TestStation station(false);
     prepare(station.dir());
     ChildFaults faults;
@@ -150,10 +151,13 @@ TEST_P(FileSizeLimitTest, LeavesWholeFiles) {
     expectNextStartReads(station.dir());
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, FileSizeLimitTest,
-                         ::testing::Values(Limit::Zero, Limit::One, Limit::HalfDef,
-                                           Limit::DefLessOne, Limit::Def, Limit::HalfScr,
-                                           Limit::ScrLessOne, Limit::Scr));
+INSTANTIATE_TEST_SUITE_P(
+    Sizes, FileSizeLimitTest,
+    ::testing::Values(LimitCase{"Zero", 0, 0, 0}, LimitCase{"One", 0, 0, 1},
+                      LimitCase{"HalfDef", 0.5, 0, 0}, LimitCase{"DefLessOne", 1, 0, -1},
+                      LimitCase{"Def", 1, 0, 0}, LimitCase{"HalfScr", 0, 0.5, 0},
+                      LimitCase{"ScrLessOne", 0, 1, -1}, LimitCase{"Scr", 0, 1, 0}),
+    [](const auto& info) { return info.param.name; });
 
 // ---- a small memory file system: full, out of inodes, read-only (root only)
 
@@ -291,7 +295,8 @@ protected:
 TEST_P(InjectTest, LeavesWholeFiles) {
     const InjectCase& c = GetParam();
     const auto calls = callsOfInterest().find(c.syscall);
-    if (calls == callsOfInterest().end()) GTEST_SKIP() << "strace is not available or may not trace";
+    if (calls == callsOfInterest().end())
+        GTEST_SKIP() << "strace is not available or may not trace";
     ASSERT_GE(calls->second.size(), static_cast<std::size_t>(c.nth));
     TestStation station(false);
     prepare(station.dir());

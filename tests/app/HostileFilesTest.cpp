@@ -36,7 +36,8 @@ std::vector<std::string> rowsShowingNonNumbers(const fs::path& dir) {
         std::string row;
         for (int r = 0; r < 25 && std::getline(in, row); ++r) {
             std::string lower = row;
-            for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+            for (char& c : lower)
+                c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
             for (const char* word : {"nan", "inf"}) {
                 const std::size_t at = lower.find(word);
                 if (at != std::string::npos &&
@@ -95,7 +96,8 @@ protected:
 
 TEST_F(HostileStationTest, AbsurdDefaultsGivePredictionsWithoutNonNumbers) {
     station.write("SKYHOP.DEF", fixture("hostile/huge_numbers.def"));
-    const ChildRun result = run(std::string("key x\ntext defaults0.dump\nkey Enter\n") + kUseTheMenu);
+    const ChildRun result =
+        run(std::string("key x\ntext defaults0.dump\nkey Enter\n") + kUseTheMenu);
     EXPECT_EQ(result.status, 0) << result.err;
     const std::vector<std::string> rows = dumpRows(station.dir() / "predict1.dump");
     ASSERT_EQ(rows.size(), 25u);
@@ -160,14 +162,14 @@ constexpr const char* kNewHome = "key x\nkey 2\nline 10,20\nkey Enter\ntext main
 
 INSTANTIATE_TEST_SUITE_P(
     Files, HostileReportTest,
-    ::testing::Values(
-        ReportCase{"AtlasCutShort", "SKYHOP.ATL", "hostile/cut_record.atl", kStart,
-                   "Input past end of file"},
-        ReportCase{"DefaultsEmpty", "SKYHOP.DEF", nullptr, kStart, "Input past end of file"},
-        ReportCase{"DefaultsGarbage", "SKYHOP.DEF", "hostile/garbage.bin", kStart,
-                   "Input past end of file"},
-        ReportCase{"OutlinesGarbage", "WORLDMAP.DAT", "hostile/garbage.bin", kNewHome,
-                   "Input past end of file"}),
+    ::testing::Values(ReportCase{"AtlasCutShort", "SKYHOP.ATL", "hostile/cut_record.atl", kStart,
+                                 "Input past end of file"},
+                      ReportCase{"DefaultsEmpty", "SKYHOP.DEF", nullptr, kStart,
+                                 "Input past end of file"},
+                      ReportCase{"DefaultsGarbage", "SKYHOP.DEF", "hostile/garbage.bin", kStart,
+                                 "Input past end of file"},
+                      ReportCase{"OutlinesGarbage", "WORLDMAP.DAT", "hostile/garbage.bin", kNewHome,
+                                 "Input past end of file"}),
     [](const auto& info) { return info.param.name; });
 
 // Files that read soundly however odd they are: the program runs its script to the end.

@@ -58,9 +58,25 @@ std::string randomScript(unsigned seed, int steps) {
     std::mt19937 random(seed);
     const auto pick = [&random](int n) { return static_cast<int>(random() % n); };
     const std::string letters = "abcdeghjklmopqrstuvwxyzABCDEGHJKLMOPQRSTUVWXYZ ";
-    const std::string replies[] = {"40,-75", "51.5,0", "-33.9,-151.2", "3", "1", "12", "0",
-                                   "2,33,h,2.15", "7,-10,v,99", "-150", "1E30", "-1E30",
-                                   "06-21-2026", "23:59:59", "G", "VK", "K", "1,2,3,4,5", ""};
+    const std::string replies[] = {"40,-75",
+                                   "51.5,0",
+                                   "-33.9,-151.2",
+                                   "3",
+                                   "1",
+                                   "12",
+                                   "0",
+                                   "2,33,h,2.15",
+                                   "7,-10,v,99",
+                                   "-150",
+                                   "1E30",
+                                   "-1E30",
+                                   "06-21-2026",
+                                   "23:59:59",
+                                   "G",
+                                   "VK",
+                                   "K",
+                                   "1,2,3,4,5",
+                                   ""};
     std::ostringstream script;
     script << "clock 06-21-2026 12:00:00\n";
     int dumps = 0;

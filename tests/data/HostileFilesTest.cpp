@@ -205,12 +205,13 @@ struct ImageCase {
     std::size_t dataBytes;
 };
 
-class HostileImageTest : public HostileFilesTest, public ::testing::WithParamInterface<ImageCase> {};
+class HostileImageTest : public HostileFilesTest,
+                         public ::testing::WithParamInterface<ImageCase> {};
 
 TEST_P(HostileImageTest, LaysOverTheMapInsideItsViewport) {
     const ImageCase& c = GetParam();
-    std::string file = {char(253), 0, 0, 0, 0, char(c.lengthField & 0xFF),
-                        char(c.lengthField >> 8)};
+    std::string file = {
+        char(253), 0, 0, 0, 0, char(c.lengthField & 0xFF), char(c.lengthField >> 8)};
     file.append(c.dataBytes, char(0xFF));  // block header 65535 × 65535, every pixel colour 15
     dir.writeFile(kMapImageFileName, file);
     MapImage image;

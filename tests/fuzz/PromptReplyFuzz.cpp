@@ -14,12 +14,18 @@ namespace {
 std::vector<InputKind> kindsFor(fuzz::ByteSource& source) {
     using enum InputKind;
     switch (const std::uint8_t choice = source.byte(); choice % 8) {
-        case 0: return {Number};
-        case 1: return {Number, Number};                        // home position, typed DX
-        case 2: return {WholeNumber, Number, Text, Number};     // antenna of a band
-        case 3: return {Text};                                  // prefix or country
-        case 4: return {WholeNumber};                           // a choice from a list
-        case 5: return {Text, Text};                            // date and time
+        case 0:
+            return {Number};
+        case 1:
+            return {Number, Number};  // home position, typed DX
+        case 2:
+            return {WholeNumber, Number, Text, Number};  // antenna of a band
+        case 3:
+            return {Text};  // prefix or country
+        case 4:
+            return {WholeNumber};  // a choice from a list
+        case 5:
+            return {Text, Text};  // date and time
         default: {
             std::vector<InputKind> kinds(choice / 8 % 7);
             const std::uint8_t bits = source.byte();

@@ -15,8 +15,8 @@ using namespace skyhop;
 namespace {
 
 float homeLongitudeFor(std::uint8_t choice) {
-    constexpr float kExtremes[] = {FLT_MAX, -FLT_MAX, 1e10f, -1e10f, 1e-40f, 540.0f, -900.0f,
-                                   180.0f,  -180.0f,  179.9f, 0.0f,  -0.0f,  720.0f, 361.0f};
+    constexpr float kExtremes[] = {FLT_MAX, -FLT_MAX, 1e10f,  -1e10f, 1e-40f, 540.0f, -900.0f,
+                                   180.0f,  -180.0f,  179.9f, 0.0f,   -0.0f,  720.0f, 361.0f};
     constexpr int kExtremeCount = sizeof kExtremes / sizeof kExtremes[0];
     if (choice < kExtremeCount) return kExtremes[choice];
     return -180.0f + (choice - kExtremeCount) * (360.0f / (256 - kExtremeCount));

@@ -1,0 +1,147 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "SessionTestStation.h"
+
+namespace skyhop::test {
+namespace {
+
+constexpr const char* kHours = "predict --to 51.5,0 --date 06-21 --hours";
+
+std::vector<std::string> dumpRows(const std::string& dump) {
+    std::vector<std::string> rows;
+    std::istringstream in(dump);
+    for (std::string line; rows.size() < 25 && std::getline(in, line);) {
+        line.erase(line.find_last_not_of(' ') + 1);
+        rows.push_back(line);
+    }
+    return rows;
+}
+
+std::vector<std::string> split(const std::string& line, char separator) {
+    std::vector<std::string> fields;
+    std::istringstream in(line);
+    for (std::string field; std::getline(in, field, separator);) fields.push_back(field);
+    return fields;
+}
+
+std::vector<std::string> words(const std::string& line) {
+    std::vector<std::string> fields;
+    std::istringstream in(line);
+    for (std::string field; in >> field;) fields.push_back(field);
+    return fields;
+}
+
+std::string numberAfter(const std::string& text, const std::string& label) {
+    const std::size_t at = text.find(label);
+    if (at == std::string::npos) return "(no " + label + ")";
+    std::size_t begin = text.find_first_not_of(' ', at + label.size());
+    std::size_t end = text.find_first_not_of("-0123456789.", begin);
+    return text.substr(begin, end - begin);
+}
+
+// F4 with the date and "HH:00", then F3 with the position, in the interactive program, against
+// the hour's row of the table and its JSON object.
+TEST(PredictHours, RowsAgreeWithTheInteractiveProgramAtTwoHours) {
+    TestStation station;
+    const std::string lines =
+        "key F4\nline 06-21\nline 03:00\nkey F3\nline 51.5,0\ntext h03.txt\n"
+        "key F4\nline 06-21\nline 15:00\nkey F3\nline 51.5,0\ntext h15.txt\n";
+    ASSERT_EQ(station.runSession(lines).status, 0);
+    const ProgramRun table = station.run(kHours);
+    const ProgramRun json = station.run(std::string(kHours) + " --json");
+    ASSERT_EQ(table.status, 0) << table.err;
+    ASSERT_EQ(json.status, 0) << json.err;
+    const nlohmann::json hours = nlohmann::json::parse(json.out);
+    const std::vector<std::string> tableLines = table.outLines();
+    for (int hour : {3, 15}) {
+        SCOPED_TRACE(hour);
+        const std::string name = (hour == 3 ? "h03.txt" : "h15.txt");
+        const std::vector<std::string> rows = dumpRows(station.read(name));
+        const std::vector<std::string> row = words(tableLines.at(1 + hour));
+        ASSERT_GE(row.size(), 7u);
+        EXPECT_EQ(row[0], hour == 3 ? "03:00" : "15:00");
+        EXPECT_EQ(row[1], hour == 3 ? "08:00" : "20:00");  // home 75° W
+        EXPECT_EQ(row[2], numberAfter(rows[1], "MHz"));
+        EXPECT_EQ(row[3], numberAfter(rows[2], "El="));
+        EXPECT_EQ(row[4], numberAfter(rows[1], "Fmuf="));
+        EXPECT_EQ(row[5], numberAfter(rows[1], "Fluf="));
+        EXPECT_EQ(row[6], numberAfter(rows[1], "F-Ecof="));
+        const std::vector<std::string> report = hours[hour]["report"];
+        ASSERT_LE(report.size() + 4, rows.size());
+        for (std::size_t i = 0; i < report.size(); ++i) {
+            if (i == 1) continue;  // the report's empty line leaves the dialog's reply
+            EXPECT_EQ(report[i], rows[4 + i]) << "row " << 5 + i;
+        }
+        EXPECT_EQ(hours[hour]["localTime"].get<float>(), static_cast<float>(hour));
+    }
+}
+
+// The table, the CSV and the JSON list give the same hours and the same open bands.
+TEST(PredictHours, TableCsvAndJsonAgree) {
+    TestStation station;
+    const std::vector<std::string> table = station.run(kHours).outLines();
+    const std::vector<std::string> csv = station.run(std::string(kHours) + " --csv").outLines();
+    const ProgramRun json = station.run(std::string(kHours) + " --json --long");
+    ASSERT_EQ(json.status, 0) << json.err;
+    const nlohmann::json longHours = nlohmann::json::parse(json.out);
+    const nlohmann::json shortHours =
+        nlohmann::json::parse(station.run(std::string(kHours) + " --json").out);
+
+    ASSERT_EQ(table.size(), 26u);  // header, 24 hours, legend
+    ASSERT_EQ(csv.size(), 25u);
+    ASSERT_EQ(shortHours.size(), 24u);
+    ASSERT_EQ(longHours.size(), 24u);
+    EXPECT_EQ(csv[0].substr(0, 42), "local,GMT,hops,ELEV,Fmuf,F.LUF,E.CUTOFF,PR");
+    int openCount = 0;
+    for (int hour = 0; hour < 24; ++hour) {
+        SCOPED_TRACE(hour);
+        const nlohmann::json& h = shortHours[hour];
+        EXPECT_EQ(longHours[hour]["path"], "long");
+        EXPECT_GT(longHours[hour]["D"].get<float>(), h["D"].get<float>());
+        const std::vector<std::string> cells = split(csv[1 + hour], ',');
+        ASSERT_EQ(cells.size(), 7u + 16u);
+        EXPECT_EQ(cells[0], table[1 + hour].substr(0, 5));
+        EXPECT_EQ(std::stof(cells[4]), h["Fmuf"].get<float>());
+        EXPECT_EQ(std::stoi(cells[2]), h["hops"].get<int>());
+        const std::vector<std::string> row = words(table[1 + hour]);
+        ASSERT_EQ(row.size(), 15u);
+        for (int band = 0; band < 8; ++band) {
+            const bool feasible = h["bands"][band]["feasible"];
+            EXPECT_EQ(std::stof(cells[7 + 2 * band]), h["bands"][band]["PR"].get<float>());
+            EXPECT_EQ(cells[8 + 2 * band], feasible ? "1" : "0");
+            EXPECT_EQ(row[7 + band].back() == '*', feasible) << row[7 + band];
+            openCount += feasible;
+        }
+    }
+    EXPECT_GT(openCount, 0);
+    EXPECT_LT(openCount, 24 * 8);  // the day opens and shuts bands
+}
+
+class HoursArguments : public ::testing::TestWithParam<std::string> {};
+TEST_P(HoursArguments, ConflictingOptionsGiveOneLineAndStatusTwo) {
+    TestStation station;
+    const ProgramRun run = station.run("predict --to 51.5,0 " + GetParam());
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
+}
+INSTANTIATE_TEST_SUITE_P(Cases, HoursArguments,
+                         ::testing::Values("--hours --time 12:00", "--csv", "--hours --csv --json",
+                                           "--chart c.png", "--hours --explain",
+                                           "--hours --chart"));
+
+TEST(PredictHours, HelpNamesTheNewOptions) {
+    TestStation station(false);
+    const ProgramRun run = station.run("predict --help");
+    EXPECT_EQ(run.status, 0);
+    for (const char* word : {"--hours", "--csv", "--chart", "--explain"})
+        EXPECT_NE(run.out.find(word), std::string::npos) << word;
+}
+
+}  // namespace
+}  // namespace skyhop::test

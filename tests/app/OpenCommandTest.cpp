@@ -1,0 +1,176 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "SessionTestStation.h"
+
+namespace skyhop::test {
+namespace {
+
+constexpr const char* kOpen = "open --date 06-21 --time 12:00";
+
+std::vector<std::string> dumpRows(const std::string& dump) {
+    std::vector<std::string> rows;
+    std::istringstream in(dump);
+    for (std::string line; rows.size() < 25 && std::getline(in, line);) {
+        line.erase(line.find_last_not_of(' ') + 1);
+        rows.push_back(line);
+    }
+    return rows;
+}
+
+std::string numberAfter(const std::string& text, const std::string& label) {
+    const std::size_t at = text.find(label);
+    if (at == std::string::npos) return "(no " + label + ")";
+    std::size_t begin = text.find_first_not_of(' ', at + label.size());
+    std::size_t end = text.find_first_not_of("-0123456789.", begin);
+    return text.substr(begin, end - begin);
+}
+
+std::string rounded(float value, int decimals) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.*f", decimals, static_cast<double>(value));
+    return text;
+}
+
+// The fixture station with the shipped atlas.
+class AtlasStation : public TestStation {
+public:
+    AtlasStation() {
+        std::ifstream in(std::string(SKYHOP_STATION) + "/SKYHOP.ATL", std::ios::binary);
+        write("SKYHOP.ATL", {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()});
+    }
+};
+
+nlohmann::json openJson(const TestStation& station, const std::string& arguments) {
+    const ProgramRun run = station.run(arguments + " --json");
+    EXPECT_EQ(run.status, 0) << run.err;
+    return nlohmann::json::parse(run.out);
+}
+
+const nlohmann::json* find(const nlohmann::json& list, const std::string& prefix) {
+    for (const nlohmann::json& s : list)
+        if (s["prefix"] == prefix) return &s;
+    return nullptr;
+}
+
+// The entry for Bermuda against F4 and F1 in the interactive program at the same hour: range,
+// azimuth, hops and the bands of the signal report with their PR.
+TEST(Open, AnEntryAgreesWithAnF1Run) {
+    AtlasStation station;
+    ASSERT_EQ(station
+                  .runSession("key F4\nline 06-21\nline 12:00\nkey F1\nline VP9\nline 1\n"
+                              "text screen.txt\n")
+                  .status,
+              0);
+    const std::vector<std::string> rows = dumpRows(station.read("screen.txt"));
+    ASSERT_NE(rows[0].find("VP9  Bermuda"), std::string::npos) << rows[0];
+    const nlohmann::json list = openJson(station, kOpen);
+    const nlohmann::json* bermuda = find(list, "VP9");
+    ASSERT_NE(bermuda, nullptr);
+    EXPECT_EQ(numberAfter(rows[1], "Range="), rounded((*bermuda)["rangeKm"], 0));
+    EXPECT_EQ(numberAfter(rows[2], "Az="), rounded((*bermuda)["azimuth"], 0));
+    EXPECT_EQ(numberAfter(rows[1], "MHz"), std::to_string((*bermuda)["hops"].get<int>()));
+    const nlohmann::json& bands = (*bermuda)["bands"];
+    ASSERT_LE(bands.size(), 7u);
+    ASSERT_GE(rows.size(), 8 + 2 * bands.size());
+    for (std::size_t i = 0; i < bands.size(); ++i) {
+        const std::string& line = rows[8 + 2 * i];
+        EXPECT_EQ(line.substr(0, 4), rounded(bands[i]["frequency"], 1)) << line;
+        EXPECT_EQ(line.substr(line.find_last_of(' ') + 1), rounded(bands[i]["PR"], 0)) << line;
+    }
+}
+
+TEST(Open, ListsEachPositionOnceStrongestFirst) {
+    AtlasStation station;
+    const nlohmann::json list = openJson(station, kOpen);
+    ASSERT_GT(list.size(), 10u);
+    std::set<std::pair<float, float>> positions;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        const nlohmann::json& s = list[i];
+        const auto position = std::make_pair(s["lat"].get<float>(), s["lonWest"].get<float>());
+        EXPECT_TRUE(positions.insert(position).second) << s["prefix"];
+        if (i > 0) {
+            EXPECT_GE(list[i - 1]["bestPR"].get<float>(), s["bestPR"].get<float>());
+        }
+        ASSERT_FALSE(s["bands"].empty());
+        float best = -1000;
+        for (const nlohmann::json& b : s["bands"]) {
+            const float f = b["frequency"], PR = b["PR"];
+            EXPECT_TRUE(PR > -20.0f && f < 1.2f * s["Fmuf"].get<float>() &&
+                        f > 0.8f * s["F.LUF"].get<float>());
+            best = std::max(best, PR);
+        }
+        EXPECT_EQ(best, s["bestPR"].get<float>());
+    }
+    const nlohmann::json* japan = find(list, "JA");
+    ASSERT_NE(japan, nullptr);
+    EXPECT_EQ((*japan)["prefixes"].size(), 20u);  // one position, 20 atlas rows
+
+    const ProgramRun text = station.run(kOpen);
+    ASSERT_EQ(text.status, 0) << text.err;
+    const std::vector<std::string> lines = text.outLines();
+    EXPECT_EQ(lines.size(), list.size() + 2);
+    EXPECT_NE(lines[0].find(std::to_string(list.size()) + " of "), std::string::npos);
+    EXPECT_EQ(lines[2].substr(0, 7),
+              list[0]["prefix"].get<std::string>().append(7, ' ').substr(0, 7));
+}
+
+// --band N keeps exactly the stations that have band N among their feasible bands.
+TEST(Open, BandSelectsTheStationsFeasibleOnIt) {
+    AtlasStation station;
+    const nlohmann::json all = openJson(station, std::string(kOpen));
+    for (int band : {1, 6}) {
+        SCOPED_TRACE(band);
+        std::set<std::string> expected;
+        for (const nlohmann::json& s : all)
+            for (const nlohmann::json& b : s["bands"])
+                if (b["band"] == band) expected.insert(s["prefix"]);
+        const nlohmann::json only =
+            openJson(station, std::string(kOpen) + " --band " + std::to_string(band));
+        std::set<std::string> listed;
+        for (const nlohmann::json& s : only) {
+            listed.insert(s["prefix"]);
+            ASSERT_EQ(s["bands"].size(), 1u);
+            EXPECT_EQ(s["bands"][0]["band"], band);
+        }
+        EXPECT_EQ(listed, expected);
+    }
+}
+
+class OpenArguments : public ::testing::TestWithParam<std::string> {};
+TEST_P(OpenArguments, BadArgumentsGiveOneLineAndStatusTwo) {
+    TestStation station;
+    const ProgramRun run = station.run("open " + GetParam());
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
+}
+INSTANTIATE_TEST_SUITE_P(Cases, OpenArguments,
+                         ::testing::Values("--band 0", "--band 9", "--band x", "--time 12,00",
+                                           "extra", "--to 40,75"));
+
+TEST(Open, MissingAtlasEndsWithFileNotFound) {
+    TestStation station;
+    station.remove("SKYHOP.ATL");
+    const ProgramRun run = station.run(kOpen);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "File not found\n");
+    EXPECT_EQ(run.out, "");
+    const ProgramRun help = station.run("open --help");
+    EXPECT_EQ(help.status, 0);
+    for (const char* word : {"--date", "--time", "--band", "--long", "--json", "SKYHOP.ATL"})
+        EXPECT_NE(help.out.find(word), std::string::npos) << word;
+}
+
+}  // namespace
+}  // namespace skyhop::test
