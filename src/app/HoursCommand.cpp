@@ -44,12 +44,12 @@ std::string bandHeading(int i) {
 
 std::string hoursTable(const std::vector<HourPrediction>& hours) {
     std::string table = "Local  GMT   Hops   ELEV  Fmuf F.LUF E.CUTOFF";
-    for (int i = 0; i < kBandCount; ++i) table += "  " + bandHeading(i) + " ";
+    for (int i = 0; i < kBandCount; ++i) table.append("  ").append(bandHeading(i)).append(" ");
     table.pop_back();
     table += '\n';
     for (const HourPrediction& h : hours) {
         const PredictionOutcome& o = h.outcome;
-        table += h.timeText + "  " + clockText(h.results.GMT) + "  ";
+        table.append(h.timeText).append("  ").append(clockText(h.results.GMT)).append("  ");
         table += formatNumberField(static_cast<float>(o.hops), 3, 0, false) + "  ";
         table += formatNumberField(h.results.ELEV, 3, 1, true) + " ";
         table += formatNumberField(o.Fmuf, 3, 1, true) + " ";
@@ -58,7 +58,7 @@ std::string hoursTable(const std::vector<HourPrediction>& hours) {
         for (int i = 0; i < kBandCount; ++i) {
             const float PR = h.results.bands[i].PR;
             const bool open = bandFeasible(BandTable[i].frequencyMHz, PR, o.Fmuf, o.F_LUF);
-            table += " " + formatNumberField(PR, 5, 0, false) + (open ? "*" : " ");
+            table.append(" ").append(formatNumberField(PR, 5, 0, false)).append(open ? "*" : " ");
         }
         table.erase(table.find_last_not_of(' ') + 1);
         table += '\n';
@@ -71,18 +71,22 @@ std::string hoursCsv(const std::vector<HourPrediction>& hours) {
     std::string csv = "local,GMT,hops,ELEV,Fmuf,F.LUF,E.CUTOFF";
     for (int i = 0; i < kBandCount; ++i) {
         const std::string f = shortest(BandTable[i].frequencyMHz);
-        csv += ",PR_" + f + ",open_" + f;
+        csv.append(",PR_").append(f).append(",open_").append(f);
     }
     csv += '\n';
     for (const HourPrediction& h : hours) {
         const PredictionOutcome& o = h.outcome;
-        csv += h.timeText + "," + shortest(h.results.GMT) + "," + std::to_string(o.hops) + "," +
-               shortest(h.results.ELEV) + "," + shortest(o.Fmuf) + "," + shortest(o.F_LUF) + "," +
-               shortest(o.E_CUTOFF);
+        csv.append(h.timeText)
+            .append(",")
+            .append(shortest(h.results.GMT))
+            .append(",")
+            .append(std::to_string(o.hops));
+        for (float value : {h.results.ELEV, o.Fmuf, o.F_LUF, o.E_CUTOFF})
+            csv.append(",").append(shortest(value));
         for (int i = 0; i < kBandCount; ++i) {
             const float PR = h.results.bands[i].PR;
             const bool open = bandFeasible(BandTable[i].frequencyMHz, PR, o.Fmuf, o.F_LUF);
-            csv += "," + shortest(PR) + (open ? ",1" : ",0");
+            csv.append(",").append(shortest(PR)).append(open ? ",1" : ",0");
         }
         csv += '\n';
     }

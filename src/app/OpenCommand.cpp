@@ -37,13 +37,21 @@ std::string fixedText(float value, int decimals) {
 }
 
 std::string table(const Program& program, const std::vector<OpenStation>& stations, int positions) {
-    std::string text = "Open paths from " + fixedText(program.defaults.homeLatitude, 1) + "," +
-                       fixedText(-program.defaults.homeLongitude, 1) + " on " +
-                       program.selected.dateText.substr(0, 5) + " at " +
-                       program.selected.timeText.substr(0, 5) + " local, " +
-                       (program.pathMode == PathMode::Short ? "short" : "long") +
-                       " path: " + std::to_string(stations.size()) + " of " +
-                       std::to_string(positions) + " positions\n";
+    std::string text = "Open paths from ";
+    text.append(fixedText(program.defaults.homeLatitude, 1))
+        .append(",")
+        .append(fixedText(-program.defaults.homeLongitude, 1))
+        .append(" on ")
+        .append(program.selected.dateText.substr(0, 5))
+        .append(" at ")
+        .append(program.selected.timeText.substr(0, 5))
+        .append(" local, ")
+        .append(program.pathMode == PathMode::Short ? "short" : "long")
+        .append(" path: ")
+        .append(std::to_string(stations.size()))
+        .append(" of ")
+        .append(std::to_string(positions))
+        .append(" positions\n");
     text += "Prefix Country                    Range km   Az  Hops  Bands MHz:PR dB\n";
     for (const OpenStation& s : stations) {
         char line[96];
@@ -54,8 +62,10 @@ std::string table(const Program& program, const std::vector<OpenStation>& statio
                       formatNumberField(s.azimuthDeg, 4, 0, false).c_str(), s.hops);
         text += line;
         for (const OpenBand& b : s.bands) {
-            text += " " + formatNumberField(b.frequencyMHz, 2, 1, true) + ":" +
-                    formatNumberField(b.PR, 3, 0, false);
+            text.append(" ")
+                .append(formatNumberField(b.frequencyMHz, 2, 1, true))
+                .append(":")
+                .append(formatNumberField(b.PR, 3, 0, false));
         }
         text += '\n';
     }
