@@ -117,8 +117,9 @@ TEST_F(HostileStationTest, AbsurdHomePositionEnteredAtTheScreen) {
 TEST_F(HostileStationTest, AtlasOfSixHundredRecordsLoadsFiveHundred) {
     std::string atlas;
     for (int i = 1; i <= 600; ++i) {
-        atlas += "Q" + std::to_string(i) + "," + std::to_string(i % 90) + "," +
-                 std::to_string(i % 360 - 180) + ",Land " + std::to_string(i) + "\r\n";
+        atlas.append("Q").append(std::to_string(i)).append(",").append(std::to_string(i % 90));
+        atlas.append(",").append(std::to_string(i % 360 - 180)).append(",Land ");
+        atlas.append(std::to_string(i)).append("\r\n");
     }
     station.write("SKYHOP.ATL", atlas);
     const ChildRun result =

@@ -80,7 +80,7 @@ TEST_P(AtlasCapacityTest, KeepsAtMostFiveHundred) {
     const int records = GetParam();
     std::string bytes;
     for (int i = 1; i <= records; ++i) {
-        bytes += "P" + std::to_string(i) + "," + std::to_string(i % 90) + ",10,Land " +
+        bytes += std::string("P") + std::to_string(i) + "," + std::to_string(i % 90) + ",10,Land " +
                  std::to_string(i) + "\r\n";
     }
     dir.writeFile("SKYHOP.ATL", bytes);
@@ -88,8 +88,8 @@ TEST_P(AtlasCapacityTest, KeepsAtMostFiveHundred) {
 
     const int kept = std::min(records, DxAtlas::kCapacity);
     ASSERT_EQ(atlas.count(), kept);
-    EXPECT_EQ(atlas.entries.back().prefix, "P" + std::to_string(kept));
-    EXPECT_EQ(atlas.entries.back().country, "Land " + std::to_string(kept));
+    EXPECT_EQ(atlas.entries.back().prefix, std::string("P") + std::to_string(kept));
+    EXPECT_EQ(atlas.entries.back().country, std::string("Land ") + std::to_string(kept));
     EXPECT_EQ(rowText(surface.screen(), 3), "             " + std::string(kept < 100 ? 1 : 0, ' ') +
                                                 std::to_string(kept) + " DX Atlas Entries Loaded");
 }

@@ -50,7 +50,7 @@ protected:
 TEST_F(HostileFilesTest, AtlasOfSixHundredRecordsKeepsTheFirstFiveHundred) {
     std::string bytes;
     for (int i = 1; i <= 600; ++i) {
-        bytes += "P" + std::to_string(i) + "," + std::to_string(i % 90) + ",-" +
+        bytes += std::string("P") + std::to_string(i) + "," + std::to_string(i % 90) + ",-" +
                  std::to_string(i % 180) + ",Country " + std::to_string(i) + "\r\n";
     }
     dir.writeFile("SKYHOP.ATL", bytes);
