@@ -17,35 +17,32 @@
 
 namespace skyhop::fuzz {
 
-// For one input: enters a private directory (on a memory file system when there is one), where
-// the readers open their fixed file names, and goes back on leaving, so that libFuzzer's own
-// relative paths (corpus, artifacts) keep working. The directory is removed at exit.
+// For one input: a fresh private directory (on a memory file system when there is one), where
+// the readers open their fixed file names; entered on construction, left and removed on
+// destruction, so that libFuzzer's own relative paths (corpus, artifacts) keep working and
+// nothing stays behind (libFuzzer ends without running exit handlers).
 class ScratchScope {
 public:
     ScratchScope() : previous_(std::filesystem::current_path()) {
-        std::filesystem::current_path(directory());
+        const std::filesystem::path base = std::filesystem::exists("/dev/shm")
+                                               ? "/dev/shm"
+                                               : std::filesystem::temp_directory_path();
+        std::string pattern = (base / "skyhop-fuzz-XXXXXX").string();
+        if (mkdtemp(pattern.data()) == nullptr) std::abort();
+        dir_ = pattern;
+        std::filesystem::current_path(dir_);
     }
-    ~ScratchScope() { std::filesystem::current_path(previous_); }
+    ~ScratchScope() {
+        std::filesystem::current_path(previous_);
+        std::error_code ignored;
+        std::filesystem::remove_all(dir_, ignored);
+    }
     ScratchScope(const ScratchScope&) = delete;
     ScratchScope& operator=(const ScratchScope&) = delete;
 
 private:
-    static const std::filesystem::path& directory() {
-        static const std::filesystem::path dir = [] {
-            const std::filesystem::path base = std::filesystem::exists("/dev/shm")
-                                                   ? "/dev/shm"
-                                                   : std::filesystem::temp_directory_path();
-            std::string pattern = (base / "skyhop-fuzz-XXXXXX").string();
-            if (mkdtemp(pattern.data()) == nullptr) std::abort();
-            std::atexit([] {
-                std::error_code ignored;
-                std::filesystem::remove_all(directory(), ignored);
-            });
-            return std::filesystem::path(pattern);
-        }();
-        return dir;
-    }
     std::filesystem::path previous_;
+    std::filesystem::path dir_;
 };
 
 inline void writeFile(const char* name, const std::uint8_t* data, std::size_t size) {
