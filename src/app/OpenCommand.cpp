@@ -10,6 +10,7 @@
 #include "app/FeasibleBand.h"
 #include "app/PredictionJson.h"
 #include "app/ReplyArgument.h"
+#include "app/SubcommandRunner.h"
 #include "data/Lookup.h"
 #include "propagation/BandTable.h"
 #include "shell/OffscreenStation.h"
@@ -188,28 +189,12 @@ int openMain(int argc, char** argv) {
         "their received signal PR (dB over 0.5 uV in 50 ohm); feasible means PR > -20, "
         "f > 0.8 x F.LUF and f < 1.2 x Fmuf.\n"
         "Exit status: 0 done, 1 a station file is missing or cut short, 2 bad arguments.");
-    try {
+    const auto parse = [&] {
         app.parse(argc, argv);
         request.date = typedText("--date", request.date);
         request.time = typedText("--time", request.time);
-    } catch (const CLI::Success&) {
-        std::cout << app.help();
-        return 0;
-    } catch (const CLI::ParseError& e) {
-        std::cerr << "skyhop open: " << e.what() << " (see skyhop open --help)\n";
-        return 2;
-    } catch (const BadArgument& e) {
-        std::cerr << "skyhop open: " << e.message << " (see skyhop open --help)\n";
-        return 2;
-    }
-    try {
-        return run(request);
-    } catch (const FatalError& e) {
-        std::cerr << e.what() << '\n';
-        return 1;
-    } catch (const ProgramEnd& end) {
-        return end.status;
-    }
+    };
+    return runSubcommand("open", app, parse, [&] { return run(request); });
 }
 
 }  // namespace skyhop

@@ -13,6 +13,7 @@
 #include "app/HoursCommand.h"
 #include "app/PredictionJson.h"
 #include "app/ReplyArgument.h"
+#include "app/SubcommandRunner.h"
 #include "shell/LatLonDialog.h"
 #include "shell/OffscreenStation.h"
 #include "shell/PredictionRun.h"
@@ -131,7 +132,7 @@ int predictMain(int argc, char** argv) {
         "Feasible: PR > -20 dB, f > 0.8 x F.LUF and f < 1.2 x Fmuf, as the signal report "
         "decides.\n"
         "Exit status: 0 done, 1 a station file is missing or cut short, 2 bad arguments.");
-    try {
+    const auto parse = [&] {
         app.parse(argc, argv);
         static constexpr std::array<InputKind, 2> kPosition = {InputKind::Number,
                                                                InputKind::Number};
@@ -140,18 +141,8 @@ int predictMain(int argc, char** argv) {
         request.longitudeWest = std::get<float>(position[1]);
         request.date = typedText("--date", request.date);
         request.time = typedText("--time", request.time);
-    } catch (const CLI::Success&) {
-        std::cout << app.help();
-        return 0;
-    } catch (const CLI::ParseError& e) {
-        std::cerr << "skyhop predict: " << e.what() << " (see skyhop predict --help)\n";
-        return 2;
-    } catch (const BadArgument& e) {
-        std::cerr << "skyhop predict: " << e.message << " (see skyhop predict --help)\n";
-        return 2;
-    }
-    // main hands the command over before its own handlers, so its failures end here.
-    try {
+    };
+    return runSubcommand("predict", app, parse, [&] {
         if (hours) {
             HoursRequest h{request.latitude,
                            request.longitudeWest,
@@ -164,12 +155,7 @@ int predictMain(int argc, char** argv) {
             return runHours(h);
         }
         return run(request);
-    } catch (const FatalError& e) {
-        std::cerr << e.what() << '\n';
-        return 1;
-    } catch (const ProgramEnd& end) {
-        return end.status;
-    }
+    });
 }
 
 }  // namespace skyhop
