@@ -97,6 +97,37 @@ TEST(StationFiles, AtlasAnswersPrefixAndCountryLookups) {
     EXPECT_EQ(textRow(station.read("country.txt"), 5).substr(0, 24), " 1 FT/J  Juan de Nova,  ");
 }
 
+// What a user types at F1 (a whole call sign) or F2 (a country), and the entry it must list.
+struct LookupCase {
+    const char* key;
+    const char* reply;
+    const char* listed;  // prefix, two blanks, country, as the list line shows them
+};
+
+class StationLookup : public testing::TestWithParam<LookupCase> {};
+
+TEST_P(StationLookup, ListsTheEntryAUserLooksFor) {
+    const LookupCase& c = GetParam();
+    StationDirectory station;
+    ASSERT_EQ(station.run(std::string(kStartUp) + "key " + c.key + "\nline " + c.reply +
+                          "\ntext list.txt\n"),
+              0)
+        << station.read("stderr.txt");
+    const std::string list = station.read("list.txt");
+    bool found = false;
+    for (int row = 5; row <= 21 && !found; ++row)
+        found = textRow(list, row).substr(3, 24).rfind(c.listed, 0) == 0;
+    EXPECT_TRUE(found) << c.reply << " did not list " << c.listed << "\n" << list.substr(0, 2025);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CallSignsAndCountries, StationLookup,
+    testing::Values(LookupCase{"F1", "G3ABC", "G  England"}, LookupCase{"F1", "JA1ABC", "JA  Japan"},
+                    LookupCase{"F1", "VK2ABC", "VK  Australia"},
+                    LookupCase{"F1", "ZS6ABC", "ZS  South Africa"},
+                    LookupCase{"F1", "K1ABC", "K  United States"},
+                    LookupCase{"F2", "italy", "I  Italy"}));
+
 struct MapCase {
     const char* homeTyped;  // longitude as typed on the defaults screen, positive West
     float homeLongitude;    // what the program keeps: the typed value negated and rounded
