@@ -12,16 +12,6 @@ namespace {
 
 constexpr const char* kHours = "predict --to 51.5,0 --date 06-21 --hours";
 
-std::vector<std::string> dumpRows(const std::string& dump) {
-    std::vector<std::string> rows;
-    std::istringstream in(dump);
-    for (std::string line; rows.size() < 25 && std::getline(in, line);) {
-        line.erase(line.find_last_not_of(' ') + 1);
-        rows.push_back(line);
-    }
-    return rows;
-}
-
 std::vector<std::string> split(const std::string& line, char separator) {
     std::vector<std::string> fields;
     std::istringstream in(line);
@@ -34,14 +24,6 @@ std::vector<std::string> words(const std::string& line) {
     std::istringstream in(line);
     for (std::string field; in >> field;) fields.push_back(field);
     return fields;
-}
-
-std::string numberAfter(const std::string& text, const std::string& label) {
-    const std::size_t at = text.find(label);
-    if (at == std::string::npos) return "(no " + label + ")";
-    std::size_t begin = text.find_first_not_of(' ', at + label.size());
-    std::size_t end = text.find_first_not_of("-0123456789.", begin);
-    return text.substr(begin, end - begin);
 }
 
 // F4 with the date and "HH:00", then F3 with the position, in the interactive program, against

@@ -18,24 +18,6 @@ namespace {
 
 constexpr const char* kOpen = "open --date 06-21 --time 12:00";
 
-std::vector<std::string> dumpRows(const std::string& dump) {
-    std::vector<std::string> rows;
-    std::istringstream in(dump);
-    for (std::string line; rows.size() < 25 && std::getline(in, line);) {
-        line.erase(line.find_last_not_of(' ') + 1);
-        rows.push_back(line);
-    }
-    return rows;
-}
-
-std::string numberAfter(const std::string& text, const std::string& label) {
-    const std::size_t at = text.find(label);
-    if (at == std::string::npos) return "(no " + label + ")";
-    std::size_t begin = text.find_first_not_of(' ', at + label.size());
-    std::size_t end = text.find_first_not_of("-0123456789.", begin);
-    return text.substr(begin, end - begin);
-}
-
 std::string rounded(float value, int decimals) {
     char text[32];
     std::snprintf(text, sizeof text, "%.*f", decimals, static_cast<double>(value));

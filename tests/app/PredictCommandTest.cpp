@@ -20,15 +20,6 @@ std::string fixed(float value, int decimals) {
     return text;
 }
 
-// The number that follows `label` in the text.
-std::string numberAfter(const std::string& text, const std::string& label) {
-    const std::size_t at = text.find(label);
-    if (at == std::string::npos) return "(no " + label + ")";
-    std::size_t begin = text.find_first_not_of(' ', at + label.size());
-    std::size_t end = text.find_first_not_of("-0123456789.", begin);
-    return text.substr(begin, end - begin);
-}
-
 TEST(PredictCommand, PrintsTheRowsThatTheRunWrote) {
     TestStation station;
     const ProgramRun run = station.run(kLondon);

@@ -9,17 +9,6 @@
 namespace skyhop::test {
 namespace {
 
-// The 25 character rows of a text dump, without trailing blanks.
-std::vector<std::string> dumpRows(const std::string& dump) {
-    std::vector<std::string> rows;
-    std::istringstream in(dump);
-    for (std::string line; rows.size() < 25 && std::getline(in, line);) {
-        line.erase(line.find_last_not_of(' ') + 1);
-        rows.push_back(line);
-    }
-    return rows;
-}
-
 // A first start on a station without a saved map: the home position is entered, the map drawn and
 // saved, a typed position predicted; the command line predicts the same for the same time.
 TEST(Session, FirstStartBuildsTheMapAndPredictsLikeTheCommand) {
