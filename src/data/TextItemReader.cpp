@@ -25,8 +25,9 @@ constexpr unsigned char kEndOfData = 26;
 bool isDigit(unsigned char c) {
     return c >= '0' && c <= '9';
 }
+// Only the capital letters: bytes are compared as they stand, so «12e3» reads as 12.
 bool isExponentLetter(char c) {
-    return c == 'E' || c == 'D' || c == 'e' || c == 'd';
+    return c == 'E' || c == 'D';
 }
 
 // Value of the longest leading part of item that forms a decimal number:

@@ -78,9 +78,11 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(Numbers, ReadCases,
                          ::testing::Values(
                              // the longest numeric prefix of the item, or 0
-                             ReadCase{"abc,12abc,1.5E+2,-2D-1,+.5e1x,7.,1E,3e+",
+                             ReadCase{"abc,12abc,1.5E+2,-2D-1,+.5E1x,7.,1E,3E+",
                                       {0.0f, 12.0f, 150.0f, -0.2f, 5.0f, 7.0f, 1.0f, 3.0f},
                                       true},
+                             // exponent letters are capitals only
+                             ReadCase{"12e3,4d1", {12.0f, 4.0f}, true},
                              ReadCase{"-,.,+.", {0.0f, 0.0f, 0.0f}, true},
                              ReadCase{"33.0D-0 1.0000001", {33.0f, 1.0000001f}, true},
                              // an overflowing prefix stays finite
