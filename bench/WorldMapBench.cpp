@@ -15,7 +15,10 @@
 namespace skyhop::bench {
 namespace {
 
-void BM_DrawWorldMap(benchmark::State& state) {
+using DrawMap = void (*)(Surface&, const MapFrame&, float, MapImage&);
+
+// Draws the map from the shipped outlines again and again with `draw`.
+void drawRepeatedly(benchmark::State& state, DrawMap draw) {
     const ScratchStation station;
     QueuePlatform platform;
     Surface surface(platform);
@@ -26,29 +29,19 @@ void BM_DrawWorldMap(benchmark::State& state) {
     surface.setGraphicsMode();
     for (auto _ : state) {
         setUpMapFrame(surface, frame);
-        drawWorldMap(surface, frame, defaults.homeLongitude, image);
+        draw(surface, frame, defaults.homeLongitude, image);
         benchmark::DoNotOptimize(image.bytes.data());
     }
+}
+
+void BM_DrawWorldMap(benchmark::State& state) {
+    drawRepeatedly(state, drawWorldMap);
     setBudget(state, 20.0);
 }
 BENCHMARK(BM_DrawWorldMap)->Unit(benchmark::kMillisecond);
 
 // The same without the file: the drawing and capture alone, to tell the two costs apart.
-void BM_DrawWorldOutlines(benchmark::State& state) {
-    const ScratchStation station;
-    QueuePlatform platform;
-    Surface surface(platform);
-    StationDefaults defaults;
-    readDefaults(defaults);
-    MapFrame frame;
-    MapImage image;
-    surface.setGraphicsMode();
-    for (auto _ : state) {
-        setUpMapFrame(surface, frame);
-        drawWorldOutlines(surface, frame, defaults.homeLongitude, image);
-        benchmark::DoNotOptimize(image.bytes.data());
-    }
-}
+void BM_DrawWorldOutlines(benchmark::State& state) { drawRepeatedly(state, drawWorldOutlines); }
 BENCHMARK(BM_DrawWorldOutlines)->Unit(benchmark::kMillisecond);
 
 }  // namespace
