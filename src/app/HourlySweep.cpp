@@ -3,9 +3,9 @@
 #include <cstdio>
 
 #include "app/PredictionJson.h"
-#include "shell/DialogPanel.h"
 #include "shell/OffscreenStation.h"
 #include "shell/Program.h"
+#include "surface/DialogPanel.h"
 #include "surface/Surface.h"
 
 namespace skyhop {

@@ -2,30 +2,15 @@
 
 #include <string>
 
+#include "surface/DialogPanel.h"
 #include "surface/Surface.h"
 
 namespace skyhop {
 
 namespace {
 
-constexpr int kPanelFirstRow = 5;
-constexpr int kPanelLastRow = 24;
-constexpr int kPanelWidth = 24;
 constexpr int kLinesPerPage = 17;
 constexpr std::size_t kListTextWidth = 20;
-
-void blankPanelRows(Surface& surface, int firstRow, int lastRow) {
-    const std::string blanks(kPanelWidth, ' ');
-    for (int row = firstRow; row <= lastRow; ++row) {
-        surface.moveCursor(row, 1);
-        surface.print(blanks);
-    }
-    surface.moveCursor(kPanelFirstRow, 1);
-}
-
-void clearDialogPanel(Surface& surface) {
-    blankPanelRows(surface, kPanelFirstRow, kPanelLastRow);
-}
 
 enum class SearchField { Prefix, Country };
 
@@ -41,8 +26,9 @@ int lookup(Surface& surface, const DxAtlas& atlas, CandidateList& candidates, Se
     }
     toUpperAscii(query);
     // The prompt: row 5, and row 6 for the country.
-    blankPanelRows(surface, kPanelFirstRow,
-                   field == SearchField::Prefix ? kPanelFirstRow : kPanelFirstRow + 1);
+    blankDialogPanelRows(surface, kDialogPanelFirstRow,
+                         field == SearchField::Prefix ? kDialogPanelFirstRow
+                                                      : kDialogPanelFirstRow + 1);
 
     const auto notFound = [&] {
         surface.print(query + " Not Found   ");

@@ -4,7 +4,7 @@
 #include <variant>
 #include <vector>
 
-#include "shell/DialogPanel.h"
+#include "surface/DialogPanel.h"
 #include "surface/NumberText.h"
 #include "surface/Surface.h"
 

@@ -1,11 +1,12 @@
 #include "shell/MenuLoop.h"
 
 #include "shell/DateTimeDialog.h"
-#include "shell/DialogPanel.h"
 #include "shell/LatLonDialog.h"
 #include "shell/MainScreen.h"
 #include "shell/PredictionRun.h"
 #include "shell/Program.h"
+#include "shell/ShortPause.h"
+#include "surface/DialogPanel.h"
 #include "surface/FatalError.h"
 #include "surface/Surface.h"
 
