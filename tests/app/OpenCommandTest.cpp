@@ -18,12 +18,6 @@ namespace {
 
 constexpr const char* kOpen = "open --date 06-21 --time 12:00";
 
-std::string rounded(float value, int decimals) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.*f", decimals, static_cast<double>(value));
-    return text;
-}
-
 // The fixture station with the shipped atlas.
 class AtlasStation : public TestStation {
 public:
@@ -59,16 +53,16 @@ TEST(Open, AnEntryAgreesWithAnF1Run) {
     const nlohmann::json list = openJson(station, kOpen);
     const nlohmann::json* bermuda = find(list, "VP9");
     ASSERT_NE(bermuda, nullptr);
-    EXPECT_EQ(numberAfter(rows[1], "Range="), rounded((*bermuda)["rangeKm"], 0));
-    EXPECT_EQ(numberAfter(rows[2], "Az="), rounded((*bermuda)["azimuth"], 0));
+    EXPECT_EQ(numberAfter(rows[1], "Range="), fixed((*bermuda)["rangeKm"], 0));
+    EXPECT_EQ(numberAfter(rows[2], "Az="), fixed((*bermuda)["azimuth"], 0));
     EXPECT_EQ(numberAfter(rows[1], "MHz"), std::to_string((*bermuda)["hops"].get<int>()));
     const nlohmann::json& bands = (*bermuda)["bands"];
     ASSERT_LE(bands.size(), 7u);
     ASSERT_GE(rows.size(), 8 + 2 * bands.size());
     for (std::size_t i = 0; i < bands.size(); ++i) {
         const std::string& line = rows[8 + 2 * i];
-        EXPECT_EQ(line.substr(0, 4), rounded(bands[i]["frequency"], 1)) << line;
-        EXPECT_EQ(line.substr(line.find_last_of(' ') + 1), rounded(bands[i]["PR"], 0)) << line;
+        EXPECT_EQ(line.substr(0, 4), fixed(bands[i]["frequency"], 1)) << line;
+        EXPECT_EQ(line.substr(line.find_last_of(' ') + 1), fixed(bands[i]["PR"], 0)) << line;
     }
 }
 

@@ -14,12 +14,6 @@ namespace {
 
 constexpr const char* kLondon = "predict --to 51.5,0 --date 06-21 --time 12:00";
 
-std::string fixed(float value, int decimals) {
-    char text[64];
-    std::snprintf(text, sizeof text, "%.*f", decimals, static_cast<double>(value));
-    return text;
-}
-
 TEST(PredictCommand, PrintsTheRowsThatTheRunWrote) {
     TestStation station;
     const ProgramRun run = station.run(kLondon);

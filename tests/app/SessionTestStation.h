@@ -3,6 +3,7 @@
 
 #include <sys/wait.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -84,6 +85,13 @@ public:
 private:
     std::filesystem::path dir_;
 };
+
+// The value with a fixed number of decimals, as a field of the screen shows it.
+inline std::string fixed(float value, int decimals) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.*f", decimals, static_cast<double>(value));
+    return text;
+}
 
 // The 25 character rows of a text dump, without trailing blanks.
 inline std::vector<std::string> dumpRows(const std::string& dump) {
