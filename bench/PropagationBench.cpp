@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "data/StationDefaults.h"
+#include "core/StationDefaults.h"
 #include "propagation/Propagation.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "app/FeasibleBand.h"
-#include "propagation/BandTable.h"
+#include "core/BandTable.h"
 #include "propagation/ModelConstants.h"
 
 namespace skyhop {

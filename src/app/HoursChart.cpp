@@ -7,7 +7,7 @@
 #include "app/ClockPlatform.h"
 #include "app/FeasibleBand.h"
 #include "frontend/PngWriter.h"
-#include "propagation/BandTable.h"
+#include "core/BandTable.h"
 #include "shell/Program.h"
 #include "surface/Surface.h"
 

@@ -10,7 +10,7 @@
 #include "app/FeasibleBand.h"
 #include "app/HoursChart.h"
 #include "app/PredictionJson.h"
-#include "propagation/BandTable.h"
+#include "core/BandTable.h"
 #include "shell/LatLonDialog.h"
 #include "shell/OffscreenStation.h"
 #include "shell/Program.h"

@@ -12,7 +12,7 @@
 #include "app/ReplyArgument.h"
 #include "app/SubcommandRunner.h"
 #include "data/Lookup.h"
-#include "propagation/BandTable.h"
+#include "core/BandTable.h"
 #include "shell/OffscreenStation.h"
 #include "shell/PredictionRun.h"
 #include "shell/Program.h"

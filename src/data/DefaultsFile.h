@@ -1,7 +1,7 @@
 #pragma once
 // SKYHOP.DEF: the station defaults as 18 text lines, read and written item by item.
 
-#include "data/StationDefaults.h"
+#include "core/StationDefaults.h"
 
 namespace skyhop {
 

@@ -9,7 +9,7 @@
 #include "data/DefaultsFile.h"
 #include "data/HomeLongitude.h"
 #include "geo/Angles.h"
-#include "propagation/BandTable.h"
+#include "core/BandTable.h"
 #include "surface/Surface.h"
 
 namespace skyhop {

@@ -1,7 +1,7 @@
 #pragma once
 // The defaults screen and the defaults sequence (read, show and edit, write back).
 
-#include "data/StationDefaults.h"
+#include "core/StationDefaults.h"
 
 namespace skyhop {
 

@@ -4,14 +4,9 @@
 
 #include <array>
 
+#include "core/GeoPoint.h"
+
 namespace skyhop {
-
-struct GeoPoint {
-    float lat = 0;  // degrees, positive North
-    float lon = 0;  // degrees, positive East
-};
-
-enum class PathMode { Short, Long };
 
 inline constexpr int PathPointCount = 101;
 inline constexpr float KmPerNauticalMile = 1.85f;

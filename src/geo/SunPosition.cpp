@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "geo/Constants.h"
+#include "core/Constants.h"
 
 namespace skyhop {
 

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "geo/Angles.h"
-#include "geo/Constants.h"
+#include "core/Constants.h"
 
 namespace skyhop {
 

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "geo/Angles.h"
-#include "propagation/BandTable.h"
+#include "core/BandTable.h"
 #include "propagation/ELayer.h"
 #include "propagation/GroundReflection.h"
 #include "propagation/HopGeometry.h"

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "data/StationDefaults.h"
+#include "core/StationDefaults.h"
 
 namespace skyhop {
 

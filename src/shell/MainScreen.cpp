@@ -3,8 +3,8 @@
 #include <string>
 
 #include "data/MapFrame.h"
-#include "geo/draw/MapAreas.h"
-#include "geo/draw/Terminator.h"
+#include "mapdraw/MapAreas.h"
+#include "mapdraw/Terminator.h"
 #include "shell/DateTimeDialog.h"
 #include "shell/Program.h"
 #include "surface/Surface.h"

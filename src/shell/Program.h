@@ -8,10 +8,10 @@
 #include "data/Lookup.h"
 #include "data/MapFrame.h"
 #include "data/MapImage.h"
-#include "data/StationDefaults.h"
+#include "core/StationDefaults.h"
 #include "geo/DateTimeText.h"
 #include "geo/GreatCircle.h"
-#include "geo/draw/GreatCirclePath.h"
+#include "mapdraw/GreatCirclePath.h"
 #include "propagation/Propagation.h"
 
 namespace skyhop {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "geo/Constants.h"
+#include "core/Constants.h"
 #include "geo/SunPosition.h"
 
 namespace skyhop {

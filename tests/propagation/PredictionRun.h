@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "data/StationDefaults.h"
+#include "core/StationDefaults.h"
 #include "propagation/Propagation.h"
 
 namespace skyhop::testing_support {

@@ -6,8 +6,8 @@
 
 #include "PredictionRun.h"
 #include "geo/Angles.h"
-#include "geo/Constants.h"
-#include "propagation/BandTable.h"
+#include "core/Constants.h"
+#include "core/BandTable.h"
 #include "propagation/GroundReflection.h"
 #include "propagation/HopGeometry.h"
 #include "propagation/ModelConstants.h"

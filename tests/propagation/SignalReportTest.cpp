@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "propagation/BandTable.h"
+#include "core/BandTable.h"
 #include "propagation/report/SignalReport.h"
 #include "surface/QueuePlatform.h"
 #include "surface/Surface.h"

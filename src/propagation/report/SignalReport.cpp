@@ -1,6 +1,6 @@
 #include "propagation/report/SignalReport.h"
 
-#include "propagation/BandTable.h"
+#include "core/BandTable.h"
 #include "surface/Surface.h"
 
 namespace skyhop {

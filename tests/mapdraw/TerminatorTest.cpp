@@ -4,9 +4,9 @@
 #include <string>
 
 #include "data/MapFrame.h"
-#include "geo/Constants.h"
+#include "core/Constants.h"
 #include "geo/TerminatorCurve.h"
-#include "geo/draw/Terminator.h"
+#include "mapdraw/Terminator.h"
 #include "surface/QueuePlatform.h"
 #include "surface/Surface.h"
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "geo/draw/GreatCirclePath.h"
+#include "mapdraw/GreatCirclePath.h"
 #include "surface/QueuePlatform.h"
 #include "surface/Surface.h"
 

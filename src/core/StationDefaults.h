@@ -4,9 +4,10 @@
 #include <array>
 #include <string>
 
+#include "core/BandTable.h"
+
 namespace skyhop {
 
-inline constexpr int kBandCount = 8;
 inline constexpr float FeetPerMetre = 3.28f;
 
 struct AntennaSpec {
@@ -17,8 +18,8 @@ struct AntennaSpec {
 
 struct StationDefaults {
     float sunspotNumber = 0;
-    float homeLatitude = 0;    // degrees, positive North
-    float homeLongitude = 0;   // degrees, positive East
+    float homeLatitude = 0;   // degrees, positive North
+    float homeLongitude = 0;  // degrees, positive East
     float redrawMinutes = 10;
     float txPowerWatts = 100;
     float minElevationDeg = 3;

@@ -1,4 +1,4 @@
-#include "geo/draw/GreatCirclePath.h"
+#include "mapdraw/GreatCirclePath.h"
 
 namespace skyhop {
 

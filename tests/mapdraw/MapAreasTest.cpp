@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "data/MapFrame.h"
-#include "geo/draw/MapAreas.h"
+#include "mapdraw/MapAreas.h"
 #include "surface/QueuePlatform.h"
 #include "surface/Surface.h"
 

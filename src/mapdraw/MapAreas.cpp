@@ -1,4 +1,4 @@
-#include "geo/draw/MapAreas.h"
+#include "mapdraw/MapAreas.h"
 
 #include <array>
 

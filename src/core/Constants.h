@@ -5,8 +5,8 @@
 
 namespace skyhop {
 
-inline const float Pi = 4.0f * std::atan(1.0f);         // π = 4·arctan 1
-inline const float DegreesPerRadian = 180.0f / Pi;      // degrees = radians × DegreesPerRadian
+inline const float Pi = 4.0f * std::atan(1.0f);     // π = 4·arctan 1
+inline const float DegreesPerRadian = 180.0f / Pi;  // degrees = radians × DegreesPerRadian
 inline constexpr float EarthRadiusKm = 6364.0f;
 
 }  // namespace skyhop

@@ -1,4 +1,4 @@
-#include "geo/draw/Terminator.h"
+#include "mapdraw/Terminator.h"
 
 #include <array>
 #include <cmath>
