@@ -24,6 +24,7 @@ void loadStationOffscreen(Program& program) {
         drawWorldOutlines(surface, program.frame, program.defaults.homeLongitude, program.mapImage);
         surface.clearScreen();
     }
+    program.seaMask.reset();
 }
 
 void drawMapAt(Program& program, const std::string& dateText, const std::string& timeText) {

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "propagation/report/SignalReport.h"
-#include "shell/MapSeaTest.h"
 #include "shell/Program.h"
 #include "surface/Surface.h"
 
@@ -58,7 +57,7 @@ PredictionOutcome predictPath(Program& program, const DxStation& station) {
     float SSN = defaults.sunspotNumber;
     std::int16_t hops = 0;
     float Fmuf = 0, F_LUF = 0, E_CUTOFF = 0;
-    const MapSeaTest seaTest(program.surface);
+    const SeaTest& seaTest = landSeaTest(program);
     std::int16_t extraHops = 0;
     predictPropagation(TLAT, TLON, RLAT, RLON, pathMode, month, day, localTime, SSN, hops,
                        extraHops, Fmuf, F_LUF, E_CUTOFF, defaults, seaTest, program.prediction);

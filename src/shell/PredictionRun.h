@@ -34,12 +34,12 @@ struct PredictionOutcome {
 
 // The model and the path summary for a chosen station (longitude positive East), with
 // program.pathMode and the date and time of the last terminator drawing, as the run calls them;
-// prints and draws nothing. The land/sea test reads the map as displayed; the results go to
-// program.prediction.
+// prints and draws nothing. The land/sea test is landSeaTest(program), the geography of the map
+// alone; the results go to program.prediction.
 PredictionOutcome predictPath(Program& program, const DxStation& station);
 
 // One run for slot 1 … 20 of program.candidates, with program.pathMode and the date and time of
-// the last terminator drawing. The model's land/sea test reads the map as displayed.
+// the last terminator drawing. The model's land/sea test is landSeaTest(program).
 PredictionOutcome runPrediction(Program& program, int slot);
 
 }  // namespace skyhop

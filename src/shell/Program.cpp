@@ -36,6 +36,15 @@ void setUpStationAndMap(Program& program) {
     } else {
         loadMapImage(program.mapImage);
     }
+    program.seaMask.reset();
+}
+
+const SeaTest& landSeaTest(Program& program) {
+    const float home = program.defaults.homeLongitude;
+    if (!program.seaMask || program.seaMask->homeLongitude() != home) {
+        program.seaMask.emplace(program.mapImage, home);
+    }
+    return *program.seaMask;
 }
 
 void startProgram(Program& program) {

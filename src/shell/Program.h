@@ -2,6 +2,7 @@
 // The program-wide records and the program itself, from the title screen to F9.
 
 #include <array>
+#include <optional>
 #include <string>
 
 #include "data/DxAtlas.h"
@@ -13,6 +14,7 @@
 #include "geo/GreatCircle.h"
 #include "mapdraw/GreatCirclePath.h"
 #include "propagation/Propagation.h"
+#include "shell/SeaMask.h"
 
 namespace skyhop {
 
@@ -39,7 +41,13 @@ struct Program {
     int lastFunctionKey = 0;
     PathBuffers path;
     PropagationResults prediction;
+    // The land/sea geography of mapImage for the home; reset wherever mapImage is replaced.
+    std::optional<SeaMask> seaMask;
 };
+
+// The land/sea test every prediction uses: program.seaMask, built once for the map image and the
+// home meridian (again when the home longitude has changed since).
+const SeaTest& landSeaTest(Program& program);
 
 // Start-up, main screen and menu loop; returns only by ProgramEnd (F9, input used up) or
 // FatalError.

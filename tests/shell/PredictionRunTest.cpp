@@ -6,7 +6,6 @@
 #include "ShellTestSupport.h"
 #include "shell/LatLonDialog.h"
 #include "shell/MainScreen.h"
-#include "shell/MapSeaTest.h"
 #include "shell/PredictionRun.h"
 
 namespace skyhop::test {
@@ -122,30 +121,15 @@ TEST_F(PredictionRun, PathKeysChangeOnlyTheNextRun) {
     EXPECT_EQ(session.program->path.points.x, shortPath.x);
 }
 
-TEST_F(PredictionRun, ReflectionPointsAreJudgedOnTheDisplayedMap) {
+TEST_F(PredictionRun, ReflectionPointsAreJudgedOnTheMapsGeography) {
     Program& program = *session.program;
     fillTypedPosition(program.candidates, 51.5f, 0);
     runPrediction(program, 1);
     ASSERT_EQ(program.prediction.reflectionPoints.size(), 1u);
     const ReflectionPointTrace& point = program.prediction.reflectionPoints[0];
-    drawMapLayers(program);  // the map as the model saw it, without the path drawn over it
-    const MapSeaTest seaTest(session.surface);
-    EXPECT_EQ(point.sea, seaTest.isSea(point.x, point.y));
+    ASSERT_TRUE(program.seaMask.has_value());
+    EXPECT_EQ(point.sea, program.seaMask->isSea(point.x, point.y));
     EXPECT_TRUE(point.sea);  // mid-Atlantic on the fixture map
-}
-
-TEST(MapSeaTest, ColourOneIsSea) {
-    QueuePlatform platform;
-    Surface surface(platform);
-    surface.setGraphicsMode();
-    MapFrame frame;
-    setUpMapFrame(surface, frame);
-    const MapSeaTest seaTest(surface);
-    EXPECT_FALSE(seaTest.isSea(10, 10));
-    surface.floodFill(10, 10, 1, 7);
-    EXPECT_TRUE(seaTest.isSea(10, 10));
-    surface.drawLine(-20, 10, 20, 10, 2);
-    EXPECT_FALSE(seaTest.isSea(10, 10));
 }
 
 }  // namespace

@@ -1,0 +1,127 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ShellTestSupport.h"
+#include "data/WorldMap.h"
+#include "geo/Angles.h"
+#include "shell/LatLonDialog.h"
+#include "shell/MainScreen.h"
+#include "shell/OffscreenStation.h"
+#include "shell/PredictionRun.h"
+#include "shell/SeaMask.h"
+
+namespace skyhop::test {
+namespace {
+
+// The outlines of the shipped world map drawn for a home longitude, as the program captures them.
+std::unique_ptr<MapImage> shippedOutlines(float homeLongitude) {
+    const StationDirectory station(false);
+    std::filesystem::copy_file(std::filesystem::path(SKYHOP_STATION) / "WORLDMAP.DAT",
+                               "WORLDMAP.DAT", std::filesystem::copy_options::overwrite_existing);
+    QueuePlatform platform;
+    Surface surface(platform);
+    surface.setGraphicsMode();
+    MapFrame frame;
+    setUpMapFrame(surface, frame);
+    auto image = std::make_unique<MapImage>();
+    drawWorldOutlines(surface, frame, homeLongitude, *image);
+    return image;
+}
+
+struct Place {
+    const char* name;
+    float lat, lon;  // degrees, longitude positive East
+    bool sea;
+};
+
+// The equator and the 30° parallels are grid lines on the screen; the mask has no grid.
+const std::vector<Place> kPlaces = {
+    {"mid-Pacific on the equator", 0, -140, true},
+    {"central Pacific", 10, -170, true},
+    {"equatorial Atlantic", 0, -25, true},
+    {"North Atlantic on the 30th parallel", 30, -45, true},
+    {"Indian Ocean", -20, 75, true},
+    {"Congo basin on the equator", 0, 22, false},
+    {"inland North America", 42, -95, false},
+    {"Tibet on the 30th parallel", 30, 90, false},
+    {"central Australia", -25, 135, false},
+};
+
+TEST(SeaMask, GeographyOfTheShippedMapForAnyHome) {
+    for (const float home : {-75.0f, 0.0f, 139.7f}) {
+        const auto image = shippedOutlines(home);
+        const SeaMask mask(*image, home);
+        EXPECT_EQ(mask.homeLongitude(), home);
+        for (const Place& place : kPlaces) {
+            EXPECT_EQ(mask.isSea(relativeLon(place.lon, home), place.lat), place.sea)
+                << place.name << ", home " << home;
+        }
+    }
+}
+
+class GeographyOnlySeaTest : public ::testing::Test {
+protected:
+    void SetUp() override { session.start(); }
+    PropagationResults typedRun(const std::string& position) {
+        session.key(3);
+        session.line(position);
+        session.menu();
+        return session.program->prediction;
+    }
+    StationDirectory station;
+    Session session;
+};
+
+void expectSameBands(const PropagationResults& a, const PropagationResults& b) {
+    ASSERT_EQ(a.reflectionPoints.size(), b.reflectionPoints.size());
+    for (std::size_t k = 0; k < a.reflectionPoints.size(); ++k) {
+        EXPECT_EQ(a.reflectionPoints[k].sea, b.reflectionPoints[k].sea) << "point " << k;
+    }
+    for (std::size_t n = 0; n < a.bands.size(); ++n) {
+        EXPECT_EQ(a.bands[n].REF_LOSS, b.bands[n].REF_LOSS) << "band " << n + 1;
+        EXPECT_EQ(a.bands[n].PR, b.bands[n].PR) << "band " << n + 1;
+    }
+}
+
+// The first run draws its path over its own reflection points; the later runs must not read it.
+TEST_F(GeographyOnlySeaTest, TheSamePositionTypedAgainGivesTheSameFigures) {
+    const PropagationResults first = typedRun("51.5,0");
+    ASSERT_EQ(first.reflectionPoints.size(), 1u);
+    const ReflectionPointTrace& point = first.reflectionPoints[0];
+    EXPECT_TRUE(point.sea);                                     // mid-Atlantic on the fixture map
+    EXPECT_NE(session.surface.readPixel(point.x, point.y), 1);  // the path covers it on screen
+    expectSameBands(typedRun("51.5,0"), first);
+    expectSameBands(typedRun("51.5,0"), first);
+}
+
+// Whatever covers the map, and whatever the hour, each reflection point gets the same answer.
+TEST_F(GeographyOnlySeaTest, NeitherTheScreenNorTheHourChangesLandAndSea) {
+    Program& program = *session.program;
+    fillTypedPosition(program.candidates, -33.9f, -151.2f);  // Sydney: many hops, most over sea
+    const DxStation station = program.candidates.slot(1);
+    std::vector<bool> seaFlags;
+    for (const char* time : {"00:00", "06:00", "12:00", "18:00"}) {
+        drawMapAt(program, "06-21-2026", time);
+        predictPath(program, station);
+        std::vector<bool> flags;
+        for (const ReflectionPointTrace& point : program.prediction.reflectionPoints) {
+            flags.push_back(point.sea);
+        }
+        if (seaFlags.empty()) seaFlags = flags;
+        EXPECT_EQ(flags, seaFlags) << time;
+        const PropagationResults clean = program.prediction;
+
+        // Text and lines over the whole map.
+        for (float y = -90; y <= 90; y += 1.0f) session.surface.drawLine(-180, y, 180, y, 14);
+        predictPath(program, station);
+        expectSameBands(program.prediction, clean);
+    }
+    EXPECT_GT(seaFlags.size(), 2u);
+}
+
+}  // namespace
+}  // namespace skyhop::test
