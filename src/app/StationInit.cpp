@@ -39,7 +39,10 @@ std::string typedNumber(float x) {
 }  // namespace
 
 std::vector<fs::path> stationSourceCandidates(const fs::path& executable) {
-    return {fs::path(SKYHOP_SHARE_DIR) / "station",
+    // An installed or unpacked program first (bin/../share/skyhop), then the prefix it was
+    // configured for, then the source tree beside a build directory.
+    return {executable.parent_path() / ".." / "share" / "skyhop" / "station",
+            fs::path(SKYHOP_SHARE_DIR) / "station",
             executable.parent_path() / ".." / ".." / "station"};
 }
 

@@ -1,0 +1,51 @@
+# bash completion for skyhop: commands, their options, and file or directory names where an
+# option takes one.
+
+_skyhop() {
+    local cur prev words cword
+    _init_completion || return
+
+    local command="" i
+    for ((i = 1; i < cword; i++)); do
+        case "${words[i]}" in
+            predict | open | lookup | map | serve | solar) command="${words[i]}"; break ;;
+        esac
+    done
+
+    case "$prev" in
+        --script | --chart | --png) _filedir; return ;;
+        --station | --init | --from) _filedir -d; return ;;
+        --as) COMPREPLY=($(compgen -W "call locator country" -- "$cur")); return ;;
+        --show) COMPREPLY=($(compgen -W "best-band muf bands-open pr" -- "$cur")); return ;;
+        --band) COMPREPLY=($(compgen -W "1 2 3 4 5 6 7 8 80m 40m 30m 20m 17m 15m 12m 10m" -- "$cur")); return ;;
+        --scale) COMPREPLY=($(compgen -W "1 2 3" -- "$cur")); return ;;
+        --ssn) COMPREPLY=($(compgen -W "auto" -- "$cur")); return ;;
+        --to | --date | --time | --utc | --step | --threads | --listen) return ;;
+    esac
+
+    local common="--station --help"
+    local options
+    case "$command" in
+        predict) options="--to --as --long --date --time --utc --ssn --json --hours --csv --chart --explain" ;;
+        open) options="--date --time --utc --ssn --band --long --hours --json --csv" ;;
+        lookup) options="--as --ssn --json" ;;
+        map) options="--date --time --utc --long --ssn --show --band --step --png --scale --csv --json --hours --threads" ;;
+        serve) options="--listen" ;;
+        solar)
+            if [[ $cword -eq $((i + 1)) ]]; then
+                COMPREPLY=($(compgen -W "import" -- "$cur"))
+            else
+                _filedir
+            fi
+            return ;;
+        *)
+            if [[ "$cur" == -* ]]; then
+                COMPREPLY=($(compgen -W "--script --init --from --station --version --help" -- "$cur"))
+            else
+                COMPREPLY=($(compgen -W "predict open lookup map serve solar" -- "$cur"))
+            fi
+            return ;;
+    esac
+    COMPREPLY=($(compgen -W "$options $common" -- "$cur"))
+}
+complete -F _skyhop skyhop
