@@ -1,6 +1,8 @@
 #include "data/Lookup.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "surface/DialogPanel.h"
 #include "surface/Surface.h"
@@ -14,6 +16,22 @@ constexpr std::size_t kListTextWidth = 20;
 
 enum class SearchField { Prefix, Country };
 
+// The atlas gives a large country one record per call-sign block, all at the same position; the
+// country lookup lists such a place once, under the prefix of its first record.
+class ListedPlaces {
+public:
+    bool seen(const AtlasEntry& entry) const {
+        return std::any_of(places_.begin(), places_.end(), [&entry](const AtlasEntry* place) {
+            return place->country == entry.country && place->latitude == entry.latitude &&
+                   place->longitude == entry.longitude;
+        });
+    }
+    void add(const AtlasEntry& entry) { places_.push_back(&entry); }
+
+private:
+    std::vector<const AtlasEntry*> places_;
+};
+
 int lookup(Surface& surface, const DxAtlas& atlas, CandidateList& candidates, SearchField field) {
     surface.setColour(2);
     clearDialogPanel(surface);
@@ -26,16 +44,17 @@ int lookup(Surface& surface, const DxAtlas& atlas, CandidateList& candidates, Se
     }
     toUpperAscii(query);
     // The prompt: row 5, and row 6 for the country.
-    blankDialogPanelRows(surface, kDialogPanelFirstRow,
-                         field == SearchField::Prefix ? kDialogPanelFirstRow
-                                                      : kDialogPanelFirstRow + 1);
+    blankDialogPanelRows(
+        surface, kDialogPanelFirstRow,
+        field == SearchField::Prefix ? kDialogPanelFirstRow : kDialogPanelFirstRow + 1);
 
     const auto notFound = [&] {
         surface.print(query + " Not Found   ");
         return NoSelection;
     };
 
-    int examined = 0;  // atlas entries examined so far
+    int examined = 0;     // atlas entries examined so far
+    ListedPlaces listed;  // country lookup: the places listed so far, on every page
     for (;;) {
         int nextLine = 1;  // number of the next list line on this page
         while (examined < atlas.count()) {
@@ -50,6 +69,10 @@ int lookup(Surface& surface, const DxAtlas& atlas, CandidateList& candidates, Se
                 toUpperAscii(candidate);
             }
             if (!candidateMatches(query, candidate)) continue;
+            if (field == SearchField::Country) {
+                if (listed.seen(entry)) continue;
+                listed.add(entry);
+            }
 
             surface.printFormatted("## ", {static_cast<float>(nextLine)});
             surface.printLine((slot.prefix + "  " + slot.label).substr(0, kListTextWidth));
@@ -58,9 +81,9 @@ int lookup(Surface& surface, const DxAtlas& atlas, CandidateList& candidates, Se
         surface.printLine();
         if (nextLine == 1) return notFound();
 
-        const int listed = nextLine - 1;
+        const int lines = nextLine - 1;
         const int choice = surface.inputWholeNumber(
-            "Select one ", [listed](int j) { return j >= 0 && j <= listed; });
+            "Select one ", [lines](int j) { return j >= 0 && j <= lines; });
         if (choice == 0) {
             if (examined == atlas.count()) return notFound();
             clearDialogPanel(surface);

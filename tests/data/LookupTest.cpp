@@ -61,7 +61,7 @@ AtlasEntry entry(std::string prefix, std::string country, float lat = 10, float 
 }
 
 class LookupTest : public ::testing::Test {
-  protected:
+protected:
     LookupTest() { surface.setGraphicsMode(); }
 
     // Runs the lookup with the reply lines queued; a lookup that asks for more keys than queued
@@ -191,6 +191,37 @@ TEST_F(LookupTest, EmptyReplyListsEveryNonEmptyCandidate) {
     EXPECT_EQ(row(5), " 1 A  One");
     EXPECT_EQ(row(6), " 2 B");
     EXPECT_EQ(row(7), "");
+}
+
+TEST_F(LookupTest, CountryLookupListsEachPlaceOnceUnderItsFirstPrefix) {
+    atlas.entries = {entry("PY", "Brazil", -10, 53),
+                     entry("PP", "Brazil", -10, 53),
+                     entry("K", "Kay Land"),
+                     entry("ZV", "Brazil", -10, 53),
+                     entry("PY0F", "Brazil", -3.8f, 32.4f),
+                     entry("ZZ", "BRAZIL", -10, 53)};
+    EXPECT_EQ(run(true, {"brazil", "2"}), 2);
+    EXPECT_EQ(candidates.slot(2).prefix, "PY0F");
+    surface.clearScreen();
+    EXPECT_THROW(run(true, {"brazil"}), ProgramEnd);
+    EXPECT_EQ(row(5), " 1 PY  Brazil");
+    EXPECT_EQ(row(6), " 2 PY0F  Brazil");
+    EXPECT_EQ(row(7), " 3 ZZ  BRAZIL");  // a name spelt otherwise is another country
+    EXPECT_EQ(row(8), "");
+    // The prefix lookup still lists every record.
+    surface.clearScreen();
+    EXPECT_THROW(run(false, {"P"}), ProgramEnd);
+    EXPECT_EQ(row(6), " 2 PP  Brazil");
+    EXPECT_EQ(row(7), " 3 PY0F  Brazil");
+}
+
+TEST_F(LookupTest, CountryLookupRemembersPlacesListedOnEarlierPages) {
+    atlas = atlasOf(17, 0);
+    atlas.entries.push_back(entry("K9", "Land 1"));  // the place of line 1 again
+    atlas.entries.push_back(entry("K8", "Land 18"));
+    EXPECT_THROW(run(true, {"land", "0"}), ProgramEnd);
+    EXPECT_EQ(row(5), " 1 K8  Land 18");
+    EXPECT_EQ(row(6), "");
 }
 
 // Answers naming no line of the current page are asked again.
