@@ -23,20 +23,22 @@ int timerIntervalSeconds(float redrawMinutes) {
 
 void setUpStationAndMap(Program& program) {
     Surface& surface = program.surface;
+    // A redraw would paint the map over the defaults screen, and one in the middle of the
+    // outlines would be captured with them. The interval starts afresh below, and the full main
+    // screen that follows draws the map for the clock anyway.
+    surface.holdEvents();
     runDefaults(surface, program.defaults, program.homeChanged);
     surface.setTimer(timerIntervalSeconds(program.defaults.redrawMinutes),
                      [&program] { automaticRedraw(program); });
     if (program.homeChanged) {
-        // A redraw in the middle of the outlines would be captured with them.
-        surface.holdEvents();
         setUpMapFrame(surface, program.frame);
         drawWorldMap(surface, program.frame, program.defaults.homeLongitude, program.mapImage);
-        surface.releaseEvents();
         program.path.drawn = false;  // the old path belongs to the old map
     } else {
         loadMapImage(program.mapImage);
     }
     program.seaMask.reset();
+    surface.releaseEvents();
 }
 
 const SeaTest& landSeaTest(Program& program) {

@@ -61,7 +61,8 @@ void startProgram(Program& program);
 int timerIntervalSeconds(float redrawMinutes);
 
 // The station defaults and the map, start-up steps 8 to 11: runDefaults, the timer interval, then
-// the map drawn afresh (homeChanged) or loaded from SKYHOP.SCR. The full main screen follows.
+// the map drawn afresh (homeChanged) or loaded from SKYHOP.SCR, all with the automatic redraw held
+// off. The full main screen follows.
 void setUpStationAndMap(Program& program);
 
 }  // namespace skyhop

@@ -78,5 +78,32 @@ TEST_F(MenuLoop, ChangeParametersShowsTheDefaultsAndTheMainScreenAgain) {
     EXPECT_EQ(session.program->selected.timeText, "12:01:01");
 }
 
+// Waiting past the redraw interval at the defaults screen paints nothing over it; the main screen
+// that comes back shows the clock of that moment.
+TEST_F(MenuLoop, AutomaticRedrawIsHeldWhileTheDefaultsScreenIsUp) {
+    session.key(8);
+    session.platform.pushWait(1300);
+    session.platform.pushKey(Key::character('5'));
+    session.platform.pushWait(1300);
+    session.line("3");
+    session.platform.pushKey(Key{KeyCode::Enter, 0});
+    session.platform.recording = true;
+    session.menu();
+    int defaultsScreens = 0;
+    for (const Screen& seen : session.platform.waits) {
+        if (rowText(seen, 1) != "   Default Values Which Will Be Used Unless Changed") continue;
+        ++defaultsScreens;
+        for (int y = 0; y < kScreenHeightPx; ++y) {
+            for (int x = 0; x < kScreenWidthPx; ++x) {
+                ASSERT_EQ(seen.pixel(x, y) == 4 || seen.pixel(x, y) == 1, false) << x << "," << y;
+            }
+        }
+    }
+    EXPECT_GE(defaultsScreens, 3);  // the item key, the reply, the accepting key
+    EXPECT_EQ(session.program->selected.timeText, "12:43:20");
+    EXPECT_EQ(rowText(session.screen(), 25).substr(0, 7), " F1Prfx");
+    EXPECT_TRUE(session.surface.timerEnabled());
+}
+
 }  // namespace
 }  // namespace skyhop::test
