@@ -41,7 +41,9 @@ void BM_DrawWorldMap(benchmark::State& state) {
 BENCHMARK(BM_DrawWorldMap)->Unit(benchmark::kMillisecond);
 
 // The same without the file: the drawing and capture alone, to tell the two costs apart.
-void BM_DrawWorldOutlines(benchmark::State& state) { drawRepeatedly(state, drawWorldOutlines); }
+void BM_DrawWorldOutlines(benchmark::State& state) {
+    drawRepeatedly(state, drawWorldOutlines);
+}
 BENCHMARK(BM_DrawWorldOutlines)->Unit(benchmark::kMillisecond);
 
 }  // namespace

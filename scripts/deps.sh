@@ -5,6 +5,9 @@ skyhop_packages=(cmake g++ make pkg-config libgtest-dev libgmock-dev libbenchmar
                  libsdl2-dev libpng-dev nlohmann-json3-dev libcli11-dev)
 # For ./fuzz: clang++ with libFuzzer and the sanitizer runtimes.
 skyhop_fuzz_packages=(clang-14 libclang-rt-14-dev)
+# For .ci/run: strace lets the fault tests inject errors into the file writes; clang-format
+# checks the layout of the sources (its output differs between versions, so the version is fixed).
+skyhop_ci_packages=(strace clang-format-14)
 
 skyhop_ensure_packages() {
     local missing=()

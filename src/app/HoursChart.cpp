@@ -6,8 +6,8 @@
 
 #include "app/ClockPlatform.h"
 #include "app/FeasibleBand.h"
-#include "frontend/PngWriter.h"
 #include "core/BandTable.h"
+#include "frontend/PngWriter.h"
 #include "shell/Program.h"
 #include "surface/Surface.h"
 

@@ -6,10 +6,10 @@
 #include <variant>
 #include <vector>
 
+#include "core/BandTable.h"
 #include "data/DefaultsFile.h"
 #include "data/HomeLongitude.h"
 #include "geo/Angles.h"
-#include "core/BandTable.h"
 #include "surface/Surface.h"
 
 namespace skyhop {

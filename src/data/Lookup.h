@@ -12,10 +12,10 @@ namespace skyhop {
 class Surface;
 
 struct DxStation {
-    std::string prefix;  // empty for a position typed in by hand
-    std::string label;   // country name, or the text of a typed position
-    float latitude = 0;  // degrees, positive North
-    float longitude = 0; // degrees; positive West while listed, positive East once chosen
+    std::string prefix;   // empty for a position typed in by hand
+    std::string label;    // country name, or the text of a typed position
+    float latitude = 0;   // degrees, positive North
+    float longitude = 0;  // degrees; positive West while listed, positive East once chosen
 };
 
 struct CandidateList {

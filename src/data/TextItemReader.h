@@ -16,9 +16,9 @@ public:
     void open(const std::string& fileName);
     // Reads from bytes in memory instead of a file (tests, fuzzing).
     void openBytes(std::vector<unsigned char> bytes);
-    float readNumber();       // FatalError("Input past end of file") when no data is left
-    std::string readText();   // likewise
-    bool atEnd() const;       // no data left unread; looks only at the next byte
+    float readNumber();      // FatalError("Input past end of file") when no data is left
+    std::string readText();  // likewise
+    bool atEnd() const;      // no data left unread; looks only at the next byte
     void close();
 
 private:

@@ -11,10 +11,10 @@ namespace skyhop {
 class TextItemWriter {
 public:
     void create(const std::string& fileName);
-    void writeNumber(float x);          // sign position, digits, one blank
-    void writeText(std::string_view s); // bytes unchanged, no quotes
-    void nextZone();                    // blanks to the next multiple of 14 (14 when already on one)
-    void endLine();                     // CR LF; column back to 0
+    void writeNumber(float x);           // sign position, digits, one blank
+    void writeText(std::string_view s);  // bytes unchanged, no quotes
+    void nextZone();  // blanks to the next multiple of 14 (14 when already on one)
+    void endLine();   // CR LF; column back to 0
     // Replaces the file; FatalError with the file layer's report (e.g. "Disk full") on failure,
     // leaving the previous file whole.
     void close();

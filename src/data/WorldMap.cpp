@@ -24,7 +24,7 @@ constexpr int kZoneColumns = 14;
 // The current outline piece: points 1 … k; point 0 stays (0, 0) so the first point of a piece is
 // compared against it.
 class OutlinePiece {
-  public:
+public:
     OutlinePiece() : lon_(1, 0.0f), lat_(1, 0.0f) {}
     int size() const { return k_; }
     float lastLon() const { return lon_[k_]; }
@@ -42,7 +42,7 @@ class OutlinePiece {
     std::span<const float> lons() const { return std::span(lon_).subspan(1, k_); }
     std::span<const float> lats() const { return std::span(lat_).subspan(1, k_); }
 
-  private:
+private:
     std::vector<float> lon_;
     std::vector<float> lat_;
     int k_ = 0;
@@ -57,7 +57,7 @@ std::string progressText(int previousRecord, int record) {
 }
 
 class OutlineDrawer {
-  public:
+public:
     OutlineDrawer(Surface& surface, const MapFrame& frame) : surface_(surface), frame_(frame) {}
 
     OutlinePiece piece;
@@ -74,7 +74,7 @@ class OutlineDrawer {
         piece.clear();
     }
 
-  private:
+private:
     Surface& surface_;
     const MapFrame& frame_;
     int previousRecord_ = 0;

@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "geo/Angles.h"
 #include "core/BandTable.h"
+#include "geo/Angles.h"
 #include "propagation/ELayer.h"
 #include "propagation/GroundReflection.h"
 #include "propagation/HopGeometry.h"

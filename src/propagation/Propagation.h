@@ -28,8 +28,8 @@ struct BandPrediction {
 };
 
 struct ControlPointTrace {
-    float C_LAT = 0;  // radians
-    float C_LON = 0;  // radians, West positive, 0 … 2π
+    float C_LAT = 0;                         // radians
+    float C_LON = 0;                         // radians, West positive, 0 … 2π
     float T_SUN = 0, T_RISE = 0, T_SET = 0;  // hours (rise/set unset in polar night: 0)
     float MUF = 0, E_SCREEN = 0, E_LUF = 0;  // MHz
     float absorptionIndexA = 0;              // A of the absorption step, before the band divisor
@@ -38,8 +38,8 @@ struct ControlPointTrace {
 };
 
 struct ReflectionPointTrace {
-    float R_LAT = 0;  // degrees
-    float R_LON = 0;  // degrees West, 0 … 360
+    float R_LAT = 0;     // degrees
+    float R_LON = 0;     // degrees West, 0 … 360
     float x = 0, y = 0;  // map position
     bool sea = false;
 };
@@ -48,12 +48,12 @@ struct ReflectionPointTrace {
 struct PropagationResults {
     float ELEV = 0;  // degrees
     std::array<BandPrediction, kBandCount> bands{};
-    float D = 0;          // path angle, radians (long path: 2π − short)
-    float GMT = 0;        // hours
-    float R_SLANT = 0;    // km
-    float PHID = 0;       // degrees
-    float PATH_LOSS = 0;  // dB
-    std::vector<ControlPointTrace> controlPoints;        // hop k at index k − 1
+    float D = 0;                                   // path angle, radians (long path: 2π − short)
+    float GMT = 0;                                 // hours
+    float R_SLANT = 0;                             // km
+    float PHID = 0;                                // degrees
+    float PATH_LOSS = 0;                           // dB
+    std::vector<ControlPointTrace> controlPoints;  // hop k at index k − 1
     std::vector<ReflectionPointTrace> reflectionPoints;  // start of hops 2 … hops
 };
 

@@ -5,11 +5,11 @@
 #include <optional>
 #include <string>
 
+#include "core/StationDefaults.h"
 #include "data/DxAtlas.h"
 #include "data/Lookup.h"
 #include "data/MapFrame.h"
 #include "data/MapImage.h"
-#include "core/StationDefaults.h"
 #include "geo/DateTimeText.h"
 #include "geo/GreatCircle.h"
 #include "mapdraw/GreatCirclePath.h"

@@ -118,7 +118,8 @@ std::string formatNumberField(float value, int integerPositions, int decimals, b
         scaled.insert(0, decimals - scaled.size(), '0');
     }
     const std::string integerPart = scaled.substr(0, scaled.size() - decimals);
-    const std::string fraction = hasPoint ? std::string(".").append(scaled, scaled.size() - decimals) : std::string();
+    const std::string fraction =
+        hasPoint ? std::string(".").append(scaled, scaled.size() - decimals) : std::string();
     const std::string sign = negative ? "-" : "";
     const int needed = static_cast<int>(sign.size() + integerPart.size());
     if (needed > integerPositions) return "%" + sign + integerPart + fraction;

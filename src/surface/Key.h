@@ -9,9 +9,28 @@ namespace skyhop {
 
 enum class KeyCode : std::uint8_t {
     Char,  // a printable character (including the space bar), in Key::ch
-    F1, F2, F3, F4, F5, F6, F7, F8, F9, F10,
-    Enter, Esc, Backspace, Tab,
-    Up, Down, Left, Right, Home, End, Insert, Delete,
+    F1,
+    F2,
+    F3,
+    F4,
+    F5,
+    F6,
+    F7,
+    F8,
+    F9,
+    F10,
+    Enter,
+    Esc,
+    Backspace,
+    Tab,
+    Up,
+    Down,
+    Left,
+    Right,
+    Home,
+    End,
+    Insert,
+    Delete,
 };
 
 struct Key {
@@ -19,7 +38,9 @@ struct Key {
     char ch = 0;  // only for KeyCode::Char: a byte from 32 to 126
 
     static Key character(char c) { return Key{KeyCode::Char, c}; }
-    static Key function(int n) { return Key{static_cast<KeyCode>(static_cast<int>(KeyCode::F1) + n - 1), 0}; }
+    static Key function(int n) {
+        return Key{static_cast<KeyCode>(static_cast<int>(KeyCode::F1) + n - 1), 0};
+    }
 
     // 1 … 10 for F1 … F10, 0 for every other key.
     int functionNumber() const {
@@ -30,12 +51,18 @@ struct Key {
     // keys, and 0 for keys that type nothing (function and cursor keys).
     char typed() const {
         switch (code) {
-            case KeyCode::Char: return ch;
-            case KeyCode::Enter: return '\r';
-            case KeyCode::Esc: return 27;
-            case KeyCode::Backspace: return 8;
-            case KeyCode::Tab: return '\t';
-            default: return 0;
+            case KeyCode::Char:
+                return ch;
+            case KeyCode::Enter:
+                return '\r';
+            case KeyCode::Esc:
+                return 27;
+            case KeyCode::Backspace:
+                return 8;
+            case KeyCode::Tab:
+                return '\t';
+            default:
+                return 0;
         }
     }
     bool operator==(const Key&) const = default;

@@ -6,9 +6,9 @@
 namespace skyhop {
 
 struct LocalTime {
-    int year = 2000, month = 1, day = 1;      // month 1 … 12, day 1 … 31
-    int hour = 0, minute = 0, second = 0;     // 24-hour clock
-    double monotonicSeconds = 0;              // seconds on a clock that never goes back (timer)
+    int year = 2000, month = 1, day = 1;   // month 1 … 12, day 1 … 31
+    int hour = 0, minute = 0, second = 0;  // 24-hour clock
+    double monotonicSeconds = 0;           // seconds on a clock that never goes back (timer)
 
     // "MM-DD-YYYY" and "HH:MM:SS": two digits per field, four for the year.
     std::string dateText() const;

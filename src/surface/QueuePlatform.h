@@ -20,7 +20,7 @@ public:
     void pushText(std::string_view text);  // one Char key per byte
     void pushLine(std::string_view text);  // pushText, then Enter
     void setClock(const LocalTime& t) { now_ = t; }
-    void advance(double seconds);          // moves the clock (and its date and time fields)
+    void advance(double seconds);  // moves the clock (and its date and time fields)
     std::size_t pending() const { return queue_.size(); }
     int polls = 0;  // how often pollKey was asked
 

@@ -21,9 +21,9 @@ inline constexpr int kCellWidthPx = 8;
 inline constexpr int kCellHeightPx = 14;
 
 struct TextCell {
-    char ch = ' ';           // the byte shown; ' ' for a cell never written or since cleared
-    std::uint8_t fg = 0;     // 0 … 15
-    std::uint8_t bg = 0;     // 0 … 15
+    char ch = ' ';        // the byte shown; ' ' for a cell never written or since cleared
+    std::uint8_t fg = 0;  // 0 … 15
+    std::uint8_t bg = 0;  // 0 … 15
     bool blink = false;
     bool operator==(const TextCell&) const = default;
 };

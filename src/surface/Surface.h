@@ -44,11 +44,11 @@ public:
     Platform& platform() { return platform_; }
 
     // ---- modes and clearing
-    void setTextMode();       // the plain text screen: cleared, no viewport, no window
-    void setGraphicsMode();   // the cleared 640 × 350 surface, no viewport, no world window
+    void setTextMode();      // the plain text screen: cleared, no viewport, no window
+    void setGraphicsMode();  // the cleared 640 × 350 surface, no viewport, no world window
     bool graphicsMode() const { return screen_.graphicsMode; }
-    void clearScreen();       // all pixels and cells to colour 0, cursor to row 1, column 1
-    void clearViewport();     // only the viewport's pixels to 0; without a viewport as clearScreen
+    void clearScreen();    // all pixels and cells to colour 0, cursor to row 1, column 1
+    void clearViewport();  // only the viewport's pixels to 0; without a viewport as clearScreen
 
     // ---- text
     void setColour(int foreground);  // 0 … 15; on the text screen 16 … 31 blinks
@@ -90,7 +90,8 @@ public:
     // first, leftmost pixel in the most significant bit). With a world window whose y grows upward
     // the bottom row comes first. Returns the bytes used; a block that does not fit is cut to the
     // rows that fit.
-    std::size_t captureBlock(float x1, float y1, float x2, float y2, std::span<std::uint8_t> buffer);
+    std::size_t captureBlock(float x1, float y1, float x2, float y2,
+                             std::span<std::uint8_t> buffer);
     // Puts a captured block back with its lower-left corner (upper-left without a y-up window) at
     // the world point; each pixel becomes screen OR buffer. Clipped to the viewport; a header that
     // asks for more bytes than the buffer holds restores only the complete rows it holds.
@@ -107,8 +108,7 @@ public:
         std::string_view prompt, std::span<const InputKind> kinds,
         const std::function<bool(const std::vector<InputValue>&)>& accept = {});
     float inputNumber(std::string_view prompt);
-    int inputWholeNumber(std::string_view prompt,
-                         const std::function<bool(int)>& accept = {});
+    int inputWholeNumber(std::string_view prompt, const std::function<bool(int)>& accept = {});
     std::string inputText(std::string_view prompt);
 
     // ---- events
@@ -152,7 +152,7 @@ private:
     std::string editLine();
     void putChar(char c);
     void lineBreak();
-    void plot(int x, int y, int colour);          // clipped to the viewport
+    void plot(int x, int y, int colour);  // clipped to the viewport
     void drawPixelLine(int x0, int y0, int x1, int y1, int colour);
     Key readKeyForInput();
 

@@ -157,7 +157,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LimitCase{"HalfDef", 0.5, 0, 0}, LimitCase{"DefLessOne", 1, 0, -1},
                       LimitCase{"Def", 1, 0, 0}, LimitCase{"HalfScr", 0, 0.5, 0},
                       LimitCase{"ScrLessOne", 0, 1, -1}, LimitCase{"Scr", 0, 1, 0}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& testCase) { return testCase.param.name; });
 
 // ---- a small memory file system: full, out of inodes, read-only (root only)
 
@@ -341,7 +341,7 @@ INSTANTIATE_TEST_SUITE_P(
         InjectCase{"KillAtScrFsync", "fsync", 3, nullptr, nullptr, true, false},
         InjectCase{"KillAtScrRename", "rename", 2, nullptr, nullptr, true, false},
         InjectCase{"KillAtScrDirectorySync", "fsync", 4, nullptr, nullptr, true, true}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& testCase) { return testCase.param.name; });
 
 // ---- SIGKILL at random points of the session (fixed seed)
 

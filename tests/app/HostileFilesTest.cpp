@@ -1,4 +1,4 @@
-// The program on hostile station files: each start ends with the specified one-line report or
+// The program on hostile station files: each start ends with its one-line report on the bad file or
 // runs soundly to the end of its script; it is never killed by a signal, never runs over its time
 // bound, and no text cell shows a NaN or an infinity, also in predictions made from absurd
 // defaults.
@@ -171,7 +171,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  "Input past end of file"},
                       ReportCase{"OutlinesGarbage", "WORLDMAP.DAT", "hostile/garbage.bin", kNewHome,
                                  "Input past end of file"}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& testCase) { return testCase.param.name; });
 
 // Files that read soundly however odd they are: the program runs its script to the end.
 struct SoundCase {
@@ -210,7 +210,7 @@ INSTANTIATE_TEST_SUITE_P(
         SoundCase{"ImageGarbage", "SKYHOP.SCR", fixture("hostile/garbage.bin")},
         SoundCase{"AtlasOddRecords", "SKYHOP.ATL", fixture("hostile/odd_records.atl")},
         SoundCase{"AtlasEmpty", "SKYHOP.ATL", ""}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& testCase) { return testCase.param.name; });
 
 }  // namespace
 }  // namespace skyhop::test

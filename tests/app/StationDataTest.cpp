@@ -120,13 +120,13 @@ TEST_P(StationLookup, ListsTheEntryAUserLooksFor) {
     EXPECT_TRUE(found) << c.reply << " did not list " << c.listed << "\n" << list.substr(0, 2025);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    CallSignsAndCountries, StationLookup,
-    testing::Values(LookupCase{"F1", "G3ABC", "G  England"}, LookupCase{"F1", "JA1ABC", "JA  Japan"},
-                    LookupCase{"F1", "VK2ABC", "VK  Australia"},
-                    LookupCase{"F1", "ZS6ABC", "ZS  South Africa"},
-                    LookupCase{"F1", "K1ABC", "K  United States"},
-                    LookupCase{"F2", "italy", "I  Italy"}));
+INSTANTIATE_TEST_SUITE_P(CallSignsAndCountries, StationLookup,
+                         testing::Values(LookupCase{"F1", "G3ABC", "G  England"},
+                                         LookupCase{"F1", "JA1ABC", "JA  Japan"},
+                                         LookupCase{"F1", "VK2ABC", "VK  Australia"},
+                                         LookupCase{"F1", "ZS6ABC", "ZS  South Africa"},
+                                         LookupCase{"F1", "K1ABC", "K  United States"},
+                                         LookupCase{"F2", "italy", "I  Italy"}));
 
 struct MapCase {
     const char* homeTyped;  // longitude as typed on the defaults screen, positive West

@@ -16,7 +16,7 @@ namespace {
 using test::rowText;
 
 class AtlasTest : public ::testing::Test {
-  protected:
+protected:
     test::ScratchDirectory dir;
     QueuePlatform platform;
     Surface surface{platform};

@@ -38,7 +38,7 @@ std::string replaceReport(const std::string& fileName, std::string_view bytes) {
 
 // A small tmpfs mounted on a directory of the scratch directory (needs root).
 class SmallDisk {
-  public:
+public:
     explicit SmallDisk(const std::string& options) {
         fs::create_directory(path_);
         mounted_ = ::mount("tmpfs", path_.c_str(), "tmpfs", 0, options.c_str()) == 0;
@@ -54,7 +54,7 @@ class SmallDisk {
     }
     fs::path path() const { return fs::absolute(path_); }
 
-  private:
+private:
     std::string path_ = "disk";
     bool mounted_ = false;
 };

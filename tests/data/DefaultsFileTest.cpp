@@ -11,7 +11,7 @@ namespace skyhop {
 namespace {
 
 class DefaultsFileTest : public ::testing::Test {
-  protected:
+protected:
     test::ScratchDirectory dir;
     StationDefaults defaults;
 };

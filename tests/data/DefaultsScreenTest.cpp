@@ -21,7 +21,7 @@ using test::rowText;
 constexpr const char* kFixture = "defaults/SKYHOP.DEF";
 
 class DefaultsScreenTest : public ::testing::Test {
-  protected:
+protected:
     DefaultsScreenTest() { dir.copyFixture(kFixture, kDefaultsFileName); }
 
     void pushKey(char c) { platform.pushKey(Key::character(c)); }

@@ -131,8 +131,9 @@ INSTANTIATE_TEST_SUITE_P(
                       GarbageCase{"SKYHOP.ATL", 17}, GarbageCase{kDefaultsFileName, 3000},
                       GarbageCase{kDefaultsFileName, 701}, GarbageCase{kWorldMapFileName, 3000},
                       GarbageCase{kWorldMapFileName, 64}),
-    [](const auto& info) {
-        std::string name = std::string(info.param.file) + "_" + std::to_string(info.param.bytes);
+    [](const auto& testCase) {
+        std::string name =
+            std::string(testCase.param.file) + "_" + std::to_string(testCase.param.bytes);
         std::replace(name.begin(), name.end(), '.', '_');
         return name;
     });
@@ -237,7 +238,7 @@ INSTANTIATE_TEST_SUITE_P(Headers, HostileImageTest,
                                            ImageCase{"Length65535ShortFile", 65535, 900},
                                            ImageCase{"Length3", 3, 65000},
                                            ImageCase{"NoData", 65000, 0}),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& testCase) { return testCase.param.name; });
 
 // A 20 MB outline file: many ordinary pieces and one of 100,000 points, which is drawn whole.
 TEST_F(HostileFilesTest, TwentyMegabyteOutlineWithAHundredThousandPointPiece) {

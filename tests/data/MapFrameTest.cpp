@@ -12,7 +12,7 @@ namespace skyhop {
 namespace {
 
 class MapFrameTest : public ::testing::Test {
-  protected:
+protected:
     MapFrameTest() : surface(platform) { surface.setGraphicsMode(); }
     int px(int col, int row) const { return surface.screen().pixel(col, row); }
     // Columns of one pixel row that hold colour 7.
@@ -151,7 +151,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PolylineCase{"LaterSegment", {0, 150, 160}, {0, 0, 0}, 3, {155, 0}, true},
                       PolylineCase{
                           "SkippedBeforeLater", {0, 150, 160}, {0, 0, 0}, 3, {75, 0}, false}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& testCase) { return testCase.param.name; });
 
 }  // namespace
 }  // namespace skyhop

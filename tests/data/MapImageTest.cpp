@@ -11,7 +11,7 @@ namespace skyhop {
 namespace {
 
 class MapImageTest : public ::testing::Test {
-  protected:
+protected:
     static void fillPattern(MapImage& image, int seed) {
         for (std::size_t i = 0; i < image.bytes.size(); ++i) {
             image.bytes[i] = static_cast<std::uint8_t>((i * 7 + seed) % 251);
@@ -92,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LengthCase{"LengthBeyondBuffer", 7 + 65535, 65535, 65002},
                       LengthCase{"ZeroLength", 7 + 10, 0, 0}, LengthCase{"HeaderOnly", 7, 65000, 0},
                       LengthCase{"ShortHeader", 3, 0, 0}, LengthCase{"EmptyFile", 0, 0, 0}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& testCase) { return testCase.param.name; });
 
 }  // namespace
 }  // namespace skyhop

@@ -12,7 +12,7 @@
 namespace skyhop::test {
 
 class ScratchDirectory {
-  public:
+public:
     ScratchDirectory() : previous_(std::filesystem::current_path()) {
         std::string pattern = (std::filesystem::temp_directory_path() / "skyhop-XXXXXX").string();
         if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
@@ -45,7 +45,7 @@ class ScratchDirectory {
         return readBytes(std::filesystem::path(SKYHOP_FIXTURES) / fixture);
     }
 
-  private:
+private:
     std::filesystem::path previous_;
     std::filesystem::path path_;
 };

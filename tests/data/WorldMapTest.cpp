@@ -16,7 +16,7 @@ namespace skyhop {
 namespace {
 
 class WorldMapTest : public ::testing::Test {
-  protected:
+protected:
     WorldMapTest() : surface(platform) {
         surface.setGraphicsMode();
         setUpMapFrame(surface, frame);
@@ -114,7 +114,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "edge_jump.dat",
                     {{170, 10}, {178, 10}, {145, 10}},
                     {{157, 10}, {-178, 10}, {0, 10}}}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& testCase) { return testCase.param.name; });
 
 TEST_F(WorldMapTest, OutlinesAreRelativeToTheHomeMeridian) {
     // 10 → 20 and 20 … 30 at home longitude 100 lie at x = −90 … −70.

@@ -3,8 +3,8 @@
 #include <cfloat>
 #include <cmath>
 
-#include "geo/Angles.h"
 #include "core/Constants.h"
+#include "geo/Angles.h"
 
 namespace skyhop {
 namespace {

@@ -72,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
                     30 / DegreesPerRadian* EarthRadiusKm,
                     10,
                     0.05f}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& testCase) { return testCase.param.name; });
 
 TEST(PathSummaryNauticalMiles, LondonPaths) {
     EXPECT_NEAR(pathSummary({51.5f, 0}, PathMode::Short, {40, -75}).rangeNm, 3076, 3);

@@ -33,7 +33,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SunCase{"December21Noon", 11, 21, 12, -75, -0.409f, 12.00f, -75.0f},
                       // not wrapped into −180 … 180
                       SunCase{"January1Midnight", 0, 1, 0, 0, -0.4017f, 12.08f, 181.2f}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& testCase) { return testCase.param.name; });
 
 // The same year angle on either side of a month boundary: only the summer hour differs.
 TEST(SunPositionSummerHour, AppliesFromAprilToOctober) {

@@ -10,7 +10,7 @@ namespace skyhop {
 namespace {
 
 class GreatCirclePathTest : public ::testing::Test {
-  protected:
+protected:
     GreatCirclePathTest() : surface(platform) {
         surface.setGraphicsMode();
         setUpMapFrame(surface, frame);

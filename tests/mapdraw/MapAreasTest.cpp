@@ -9,7 +9,7 @@ namespace skyhop {
 namespace {
 
 class MapAreasTest : public ::testing::Test {
-  protected:
+protected:
     MapAreasTest() : surface(platform) {
         surface.setGraphicsMode();
         setUpMapFrame(surface, frame);

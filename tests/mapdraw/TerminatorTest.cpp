@@ -3,8 +3,8 @@
 #include <cmath>
 #include <string>
 
-#include "data/MapFrame.h"
 #include "core/Constants.h"
+#include "data/MapFrame.h"
 #include "geo/TerminatorCurve.h"
 #include "mapdraw/Terminator.h"
 #include "surface/QueuePlatform.h"
@@ -70,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
                       // Near zero declination the curve also jumps near both poles.
                       SplitCase{"EquinoxExact", 0, 30, 0, 2, NAN},
                       SplitCase{"EquinoxNear", 0.01f, 30, 0, 4, NAN}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& testCase) { return testCase.param.name; });
 
 TEST(TerminatorSeed, MirroredSubsolarPointClampedOffTheFrame) {
     // 1 January 00:00 at longitude 0: the sun at 181.2°, the seed at −178.8 clamped to −178.
@@ -93,7 +93,7 @@ TEST(TerminatorSeed, MirroredSubsolarPointClampedOffTheFrame) {
 // ---- drawing
 
 class DrawTerminatorTest : public ::testing::Test {
-  protected:
+protected:
     DrawTerminatorTest() : surface(platform) {
         surface.setGraphicsMode();
         setUpMapFrame(surface, frame);

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "geo/Angles.h"
 #include "core/Constants.h"
+#include "geo/Angles.h"
 #include "propagation/GroundReflection.h"
 
 namespace skyhop {

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "PredictionRun.h"
-#include "geo/Angles.h"
-#include "core/Constants.h"
 #include "core/BandTable.h"
+#include "core/Constants.h"
+#include "geo/Angles.h"
 #include "propagation/GroundReflection.h"
 #include "propagation/HopGeometry.h"
 #include "propagation/ModelConstants.h"

@@ -102,11 +102,11 @@ TEST_F(GeographyOnlySeaTest, TheSamePositionTypedAgainGivesTheSameFigures) {
 TEST_F(GeographyOnlySeaTest, NeitherTheScreenNorTheHourChangesLandAndSea) {
     Program& program = *session.program;
     fillTypedPosition(program.candidates, -33.9f, -151.2f);  // Sydney: many hops, most over sea
-    const DxStation station = program.candidates.slot(1);
+    const DxStation dx = program.candidates.slot(1);
     std::vector<bool> seaFlags;
     for (const char* time : {"00:00", "06:00", "12:00", "18:00"}) {
         drawMapAt(program, "06-21-2026", time);
-        predictPath(program, station);
+        predictPath(program, dx);
         std::vector<bool> flags;
         for (const ReflectionPointTrace& point : program.prediction.reflectionPoints) {
             flags.push_back(point.sea);
@@ -117,7 +117,7 @@ TEST_F(GeographyOnlySeaTest, NeitherTheScreenNorTheHourChangesLandAndSea) {
 
         // Text and lines over the whole map.
         for (float y = -90; y <= 90; y += 1.0f) session.surface.drawLine(-180, y, 180, y, 14);
-        predictPath(program, station);
+        predictPath(program, dx);
         expectSameBands(program.prediction, clean);
     }
     EXPECT_GT(seaFlags.size(), 2u);

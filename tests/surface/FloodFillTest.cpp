@@ -89,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(Colours, FillColours,
                          ::testing::Values(ColourCase{"fill 2 over itself", 2, 7},
                                            ColourCase{"fill 0 over a blank screen", 0, 7},
                                            ColourCase{"fill equal to another colour", 9, 7}),
-                         [](const auto& info) { return std::to_string(info.index); });
+                         [](const auto& testCase) { return std::to_string(testCase.index); });
 
 TEST_F(Fill, FillInTheBorderColourEnds) {
     surface.drawBox(0, 0, 4, 3, 7);

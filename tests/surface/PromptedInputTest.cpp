@@ -55,7 +55,7 @@ TEST_P(Redo, WrongReplyIsAskedAgain) {
 INSTANTIATE_TEST_SUITE_P(Replies, Redo,
                          ::testing::Values(RedoCase{"TooFew", "1"}, RedoCase{"TooMany", "1,2,3"},
                                            RedoCase{"NotANumber", "1,x"}),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& testCase) { return testCase.param.name; });
 
 TEST_F(Input, AcceptCanRefuseAReplyThatParsed) {
     platform.pushLine("0");

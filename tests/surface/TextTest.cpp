@@ -92,8 +92,9 @@ TEST_P(Text, ClearScreenBlanksCellsAndHomesTheCursor) {
     EXPECT_EQ(surface.screen().cursorRow, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, Text, ::testing::Values(false, true),
-                         [](const auto& info) { return info.param ? "Graphics" : "TextScreen"; });
+INSTANTIATE_TEST_SUITE_P(Modes, Text, ::testing::Values(false, true), [](const auto& testCase) {
+    return testCase.param ? "Graphics" : "TextScreen";
+});
 
 TEST(TextColours, SixteenToThirtyOneBlinkOnTheTextScreenOnly) {
     QueuePlatform platform;

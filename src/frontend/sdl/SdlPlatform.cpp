@@ -54,7 +54,8 @@ std::unique_ptr<SdlPlatform> SdlPlatform::open(std::string& error) {
     platform->window_ =
         SDL_CreateWindow("SKYHOP", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, widthPx,
                          heightPx, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    if (platform->window_) platform->renderer_ = SDL_CreateRenderer(platform->window_, -1, SDL_RENDERER_SOFTWARE);
+    if (platform->window_)
+        platform->renderer_ = SDL_CreateRenderer(platform->window_, -1, SDL_RENDERER_SOFTWARE);
     if (platform->renderer_)
         platform->texture_ =
             SDL_CreateTexture(platform->renderer_, SDL_PIXELFORMAT_ARGB8888,
