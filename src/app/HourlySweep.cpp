@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "app/PredictionJson.h"
+#include "shell/DateTimeDialog.h"
 #include "shell/OffscreenStation.h"
 #include "shell/Program.h"
 #include "surface/DialogPanel.h"
@@ -19,7 +20,9 @@ constexpr int kSummaryRowCount = 3;
 
 std::vector<HourPrediction> predictEveryHour(Program& program, const std::string& dateText) {
     Surface& surface = program.surface;
-    const std::string date = dateText.empty() ? surface.clockDate() : dateText;
+    const std::string date = dateText.empty()
+                                 ? homeClockTexts(surface, program.defaults.homeLongitude).dateText
+                                 : dateText;
     std::vector<HourPrediction> hours;
     hours.reserve(kHoursPerDay);
     for (int hour = 0; hour < kHoursPerDay; ++hour) {

@@ -7,6 +7,7 @@
 #include "app/ClockPlatform.h"
 #include "app/FeasibleBand.h"
 #include "core/BandTable.h"
+#include "core/SummerHour.h"
 #include "frontend/PngWriter.h"
 #include "shell/Program.h"
 #include "surface/Surface.h"
@@ -165,7 +166,10 @@ void drawHoursChart(Surface& surface, const std::vector<HourPrediction>& hours,
     printAt(surface, 1, 1 + (kTextColumns - static_cast<int>(heading.size())) / 2, heading,
             kTitleColour);
     drawFrequencyAxis(surface, axes);
-    const float gmtOffset = hours.empty() ? 0.0f : -hours.front().outcome.home.lon / 15.0f;
+    // The offset the model applies: the home longitude, and the summer hour in months 4 … 10.
+    const float gmtOffset = hours.empty() ? 0.0f
+                                          : -hours.front().outcome.home.lon / 15.0f -
+                                                summerHours(hours.front().outcome.month);
     drawHourAxis(surface, axes, gmtOffset);
     drawLegend(surface);
 

@@ -8,6 +8,7 @@
 
 #include "app/ClockPlatform.h"
 #include "app/FeasibleBand.h"
+#include "app/GmtText.h"
 #include "app/HoursChart.h"
 #include "app/PredictionJson.h"
 #include "core/BandTable.h"
@@ -20,15 +21,6 @@
 namespace skyhop {
 
 namespace {
-
-// GMT hours as "HH:MM", rounded to the minute.
-std::string clockText(float hours) {
-    int minutes = static_cast<int>(std::lround(hours * 60.0f));
-    minutes = ((minutes % 1440) + 1440) % 1440;
-    char text[8];
-    std::snprintf(text, sizeof text, "%02d:%02d", minutes / 60, minutes % 60);
-    return text;
-}
 
 std::string shortest(float value) {
     char text[32];
@@ -49,7 +41,7 @@ std::string hoursTable(const std::vector<HourPrediction>& hours) {
     table += '\n';
     for (const HourPrediction& h : hours) {
         const PredictionOutcome& o = h.outcome;
-        table.append(h.timeText).append("  ").append(clockText(h.results.GMT)).append("  ");
+        table.append(h.timeText).append("  ").append(gmtText(h.results.GMT)).append(" ");
         table += formatNumberField(static_cast<float>(o.hops), 3, 0, false) + "  ";
         table += formatNumberField(h.results.ELEV, 3, 1, true) + " ";
         table += formatNumberField(o.Fmuf, 3, 1, true) + " ";

@@ -8,11 +8,13 @@
 
 #include "app/ClockPlatform.h"
 #include "app/FeasibleBand.h"
+#include "app/GmtText.h"
 #include "app/PredictionJson.h"
 #include "app/ReplyArgument.h"
 #include "app/SubcommandRunner.h"
 #include "core/BandTable.h"
 #include "data/Lookup.h"
+#include "propagation/HopGeometry.h"
 #include "shell/OffscreenStation.h"
 #include "shell/PredictionRun.h"
 #include "shell/Program.h"
@@ -46,7 +48,10 @@ std::string table(const Program& program, const std::vector<OpenStation>& statio
         .append(program.selected.dateText.substr(0, 5))
         .append(" at ")
         .append(program.selected.timeText.substr(0, 5))
-        .append(" local, ")
+        .append(" local ")
+        .append(gmtText(gmtFromLocalTime(program.derived.hours, program.defaults.homeLongitude,
+                                         program.derived.monthIndex + 1)))
+        .append(", ")
         .append(program.pathMode == PathMode::Short ? "short" : "long")
         .append(" path: ")
         .append(std::to_string(stations.size()))

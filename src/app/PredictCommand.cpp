@@ -10,6 +10,7 @@
 
 #include "app/ClockPlatform.h"
 #include "app/Explain.h"
+#include "app/GmtText.h"
 #include "app/HoursCommand.h"
 #include "app/PredictionJson.h"
 #include "app/ReplyArgument.h"
@@ -73,7 +74,8 @@ int run(const PredictRequest& request) {
         if (request.explain) j["explain"] = explainJson(verdicts, outcome.Fmuf, outcome.F_LUF);
         std::cout << j.dump(2) << '\n';
     } else {
-        for (int row = 1; row <= 3; ++row) std::cout << rowText(screen, row) << '\n';
+        std::cout << rowText(screen, 1) << '\n' << rowText(screen, 2) << '\n';
+        std::cout << withGmtBesideLocal(rowText(screen, 3), program->prediction.GMT) << '\n';
         for (const std::string& line : report) std::cout << line << '\n';
         if (request.explain) {
             std::cout << "\nWhy each band is open or shut:\n";

@@ -104,7 +104,7 @@ int initStation(const fs::path& dir, const fs::path& source, const fs::path& exe
     readDefaults(defaults);
     ScriptPlatform platform(
         parseScript(stationInitScript(defaults.homeLatitude, defaults.homeLongitude), "--init"),
-        machineLocalTime());
+        machineUtc());
     Surface surface(platform);
     try {
         runProgram(surface);

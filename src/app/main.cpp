@@ -31,7 +31,7 @@ constexpr int kUsageStatus = 2;
 
 constexpr const char* kScriptHelp =
     R"(Script commands, one a line (blank lines and lines starting with # are skipped):
-  clock MM-DD-YYYY HH:MM:SS  set the clock to that local date and time
+  clock MM-DD-YYYY HH:MM:SS  set the clock to that local date and time at home
   key NAME                   one key: F1 ... F10, Enter, Esc, Backspace, Tab, Space, Up, Down,
                              Left, Right, Home, End, Insert, Delete, or one printable character
   type TEXT                  the characters after the first blank, exactly as written
@@ -41,12 +41,16 @@ constexpr const char* kScriptHelp =
                              25 of background colours (one hexadecimal digit a cell)
   screen FILE                write the screen as a 640 x 350 palette PNG of the 16 colours
   pixels FILE                write the screen as 224,000 bytes, one colour number a pixel
-The clock starts at the first clock value (else the machine's local time) and moves only by
-wait. Commands other than keys run when the program next asks for a key. When the script is
+The clock starts at the first clock value (else at the machine's true UTC, from which the
+home's local clock time follows) and moves only by wait. Commands other than keys run when the program next asks for a key. When the script is
 used up the run ends with status 0.
 
 The working directory is the station directory: SKYHOP.ATL, SKYHOP.DEF, WORLDMAP.DAT, SKYHOP.SCR.
-Exit status: 0 normal end, 1 fatal error, 2 bad usage, bad script or no display.)";
+Exit status: 0 normal end, 1 fatal error, 2 bad usage, bad script or no display.
+
+The clock: the real-time clock is the machine's true UTC, whatever its time zone; the home's
+local clock time is UTC + home longitude / 15 hours, one hour more in months 4 to 10 (the summer
+hour of the map's sun), and every prediction derives its GMT back from it by the same rule.)";
 
 int runOn(skyhop::Platform& platform) {
     skyhop::Surface surface(platform);
@@ -55,7 +59,7 @@ int runOn(skyhop::Platform& platform) {
 }
 
 int runScript(const std::string& path) {
-    skyhop::ScriptPlatform platform(skyhop::loadScript(path), skyhop::machineLocalTime());
+    skyhop::ScriptPlatform platform(skyhop::loadScript(path), skyhop::machineUtc());
     return runOn(platform);
 }
 

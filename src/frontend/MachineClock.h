@@ -1,6 +1,7 @@
 #pragma once
-// The machine's local time (localtime_r) and a monotonic reading, as a LocalTime. Header-only so
-// that every front end can use it without a link dependency.
+// The machine's true Greenwich time (gmtime_r: whatever the machine's time zone) and a monotonic
+// reading, as a LocalTime marked utc. Header-only so that every front end can use it without a
+// link dependency.
 
 #include <chrono>
 #include <ctime>
@@ -9,10 +10,10 @@
 
 namespace skyhop {
 
-inline LocalTime machineLocalTime() {
+inline LocalTime machineUtc() {
     std::time_t seconds = std::time(nullptr);
     std::tm parts{};
-    localtime_r(&seconds, &parts);
+    gmtime_r(&seconds, &parts);
     LocalTime t;
     t.year = parts.tm_year + 1900;
     t.month = parts.tm_mon + 1;
@@ -22,6 +23,7 @@ inline LocalTime machineLocalTime() {
     t.second = parts.tm_sec > 59 ? 59 : parts.tm_sec;  // a leap second shows as :59
     t.monotonicSeconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+    t.utc = true;
     return t;
 }
 

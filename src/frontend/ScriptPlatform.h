@@ -4,8 +4,8 @@
 // Keys are queued in script order. Every other command is carried out when the program next asks
 // for a key (pollKey or waitKey) after all keys before it were consumed, so a dump shows the
 // screen as a user would see it at that point. The clock starts at the script's first `clock`
-// value (otherwise at the machine's local time), each `clock` sets it again at its place, and
-// only `wait` moves it:
+// value, the home's local clock time (otherwise at the machine's Greenwich time), each `clock` sets
+// it again at its place, and only `wait` moves it:
 // - pollKey: a wait advances the clock and returns nullopt, so the surface services a timer
 //   that fell due;
 // - waitKey: a wait advances the clock and goes on to the next command.
@@ -23,7 +23,7 @@ namespace skyhop {
 
 class ScriptPlatform : public Platform {
 public:
-    // fallbackStart: the clock's start when the script sets none (the machine's local time).
+    // fallbackStart: the clock's start when the script sets none (the machine's Greenwich time).
     ScriptPlatform(std::vector<ScriptCommand> commands, const LocalTime& fallbackStart);
 
     std::optional<Key> pollKey(const Screen& screen) override;

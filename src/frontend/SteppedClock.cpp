@@ -12,6 +12,7 @@ void SteppedClock::set(const LocalTime& t) {
                                   std::chrono::day{static_cast<unsigned>(t.day)}};
     civilSeconds_ = static_cast<double>(day.time_since_epoch().count()) * 86400.0 +
                     t.hour * 3600.0 + t.minute * 60.0 + t.second;
+    utc_ = t.utc;
 }
 
 void SteppedClock::advance(double seconds) {
@@ -34,6 +35,7 @@ LocalTime SteppedClock::now() const {
     t.minute = static_cast<int>(secondOfDay / 60 % 60);
     t.second = static_cast<int>(secondOfDay % 60);
     t.monotonicSeconds = monotonicSeconds_;
+    t.utc = utc_;
     return t;
 }
 

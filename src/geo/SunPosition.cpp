@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/Constants.h"
+#include "core/SummerHour.h"
 
 namespace skyhop {
 
@@ -14,8 +15,7 @@ SunPosition sunPosition(int monthIndex, float day, float hours, float homeLonDeg
     sun.declination = std::cos(yearAngle) * -0.409f;
     // Tn = (sin Y · 0.13 + 12) + sin 2Y · 0.156
     sun.noonHours = (std::sin(yearAngle) * 0.13f + 12.0f) + std::sin(2.0f * yearAngle) * 0.156f;
-    const int month = monthIndex + 1;
-    if (month >= 4 && month <= 10) sun.noonHours += 1.0f;  // summer time, April … October
+    sun.noonHours += summerHours(monthIndex + 1);  // summer time, April … October
     // λs = −2π(T − Tn)/24 + home longitude
     sun.subsolarLon =
         (-2.0f * Pi * (hours - sun.noonHours)) / 24.0f + homeLonDeg / DegreesPerRadian;

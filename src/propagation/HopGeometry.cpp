@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/SummerHour.h"
 #include "geo/Angles.h"
 #include "propagation/ModelConstants.h"
 
@@ -19,8 +20,8 @@ float clampUnit(float x) {
 
 }  // namespace
 
-float gmtFromLocalTime(float localTime, float TLON) {
-    float GMT = localTime - TLON / 15.0f;
+float gmtFromLocalTime(float localTime, float TLON, int month) {
+    float GMT = localTime - TLON / 15.0f - summerHours(month);
     GMT = subtractIfAbove(GMT, 24.0f);
     if (GMT < 0.0f) GMT += 24.0f;
     return GMT;

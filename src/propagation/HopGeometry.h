@@ -7,9 +7,10 @@
 
 namespace skyhop {
 
-// GMT = localTime − TLON/15 (hours, TLON degrees East), brought once into 0 … 24: 24 subtracted
-// when above 24, 24 added when below 0.
-float gmtFromLocalTime(float localTime, float TLON);
+// GMT = localTime − TLON/15 (hours, TLON degrees East), one hour less in months 4 … 10 (the
+// summer hour that the sun's position takes too), brought once into 0 … 24: 24 subtracted when
+// above 24, 24 added when below 0.
+float gmtFromLocalTime(float localTime, float TLON, int month);
 
 // Path angle D between T and R (radians, 0 … π; long path 2π − that). Within about 9 km of each
 // other (or of the antipode) the guarded arccos makes the short-path D exactly 0 (or π).

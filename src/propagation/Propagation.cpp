@@ -30,7 +30,7 @@ void predictPropagation(float& TLAT, float& TLON, float& RLAT, float& RLON, std:
     const bool longPath = pathMode != 0;
 
     // Time, path angle, hops, hop shape and the E-layer ray, once per call.
-    const float GMT = gmtFromLocalTime(localTime, TLON);
+    const float GMT = gmtFromLocalTime(localTime, TLON, month);
     const float D = pathAngle(phiT, lambdaT, phiR, lambdaR, longPath);
     hops = hopCount(D, longestHopKm(defaults.minElevationDeg), extraHops);
     const HopShape shape = hopShape(D, hops);

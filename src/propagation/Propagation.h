@@ -61,7 +61,8 @@ struct PropagationResults {
 // E_CUTOFF), then the shared settings the model reads and the record it writes.
 //
 // Every input gives finite results:
-// - GMT is brought into 0 … 24 both ways (24 added below 0, subtracted above 24).
+// - GMT is the local time less TLON/15 and, in months 4 … 10, the summer hour; it is brought into
+//   0 … 24 both ways (24 added below 0, subtracted above 24).
 // - Stations within about 9 km of each other have D = 0: one hop (plus extraHops), ELEV = 90°,
 //   R.SLANT = 300 km, every point at the DX station; the E-layer ray is then vertical.
 // - Coincident or antipodal stations (sin D = 0) take the great circle along the DX station's

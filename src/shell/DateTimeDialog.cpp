@@ -2,20 +2,28 @@
 
 #include <string>
 
+#include "surface/HomeClock.h"
 #include "surface/Surface.h"
 
 namespace skyhop {
 
-void takeRealTime(Surface& surface, SelectedDateTime& selected) {
-    selected.dateText = surface.clockDate();
-    selected.timeText = surface.clockTime();
+SelectedDateTime homeClockTexts(Surface& surface, float homeLongitudeEast) {
+    const LocalTime home = asHomeClock(surface.clockReading(), homeLongitudeEast);
+    return {home.dateText(), home.timeText()};
 }
 
-void runDateTimeDialog(Surface& surface, SelectedDateTime& selected) {
+void takeRealTime(Surface& surface, float homeLongitudeEast, SelectedDateTime& selected) {
+    selected = homeClockTexts(surface, homeLongitudeEast);
+}
+
+void runDateTimeDialog(Surface& surface, float homeLongitudeEast, SelectedDateTime& selected) {
     std::string date = surface.inputText("Date (MM-DD) ");
     std::string time = surface.inputText("Time (HH:MM) ");
-    if (date.empty()) date = surface.clockDate();
-    if (time.empty()) time = surface.clockTime();
+    if (date.empty() || time.empty()) {
+        const SelectedDateTime clock = homeClockTexts(surface, homeLongitudeEast);
+        if (date.empty()) date = clock.dateText;
+        if (time.empty()) time = clock.timeText;
+    }
     selected.dateText = date;
     selected.timeText = time;
 }

@@ -49,13 +49,13 @@ void drawMainScreenFromClearing(Program& program) {
 
 void drawMainScreenFull(Program& program) {
     program.surface.enableTimer(true);
-    takeRealTime(program.surface, program.selected);
+    takeRealTime(program.surface, program.defaults.homeLongitude, program.selected);
     setUpMapFrame(program.surface, program.frame);
     drawMainScreenFromClearing(program);
 }
 
 void automaticRedraw(Program& program) {
-    takeRealTime(program.surface, program.selected);
+    takeRealTime(program.surface, program.defaults.homeLongitude, program.selected);
     setUpMapFrame(program.surface, program.frame);
     drawMapLayers(program);
     program.surface.enableTimer(true);

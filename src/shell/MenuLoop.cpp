@@ -41,7 +41,7 @@ void dispatchMenuAction(Program& program) {
         case 4:
             surface.enableTimer(false);
             clearDialogPanel(surface);
-            runDateTimeDialog(surface, program.selected);
+            runDateTimeDialog(surface, program.defaults.homeLongitude, program.selected);
             drawMainScreenFromClearing(program);
             break;
         case 5:

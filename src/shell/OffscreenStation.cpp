@@ -6,6 +6,7 @@
 #include "data/MapFrame.h"
 #include "data/MapImage.h"
 #include "data/WorldMap.h"
+#include "shell/DateTimeDialog.h"
 #include "shell/MainScreen.h"
 #include "shell/Program.h"
 #include "surface/Surface.h"
@@ -29,8 +30,13 @@ void loadStationOffscreen(Program& program) {
 
 void drawMapAt(Program& program, const std::string& dateText, const std::string& timeText) {
     Surface& surface = program.surface;
-    program.selected.dateText = dateText.empty() ? surface.clockDate() : dateText;
-    program.selected.timeText = timeText.empty() ? surface.clockTime() : timeText;
+    if (dateText.empty() || timeText.empty()) {
+        const SelectedDateTime clock = homeClockTexts(surface, program.defaults.homeLongitude);
+        program.selected.dateText = dateText.empty() ? clock.dateText : dateText;
+        program.selected.timeText = timeText.empty() ? clock.timeText : timeText;
+    } else {
+        program.selected = {dateText, timeText};
+    }
     setUpMapFrame(surface, program.frame);
     drawMapLayers(program);
 }

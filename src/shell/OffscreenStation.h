@@ -13,7 +13,7 @@ struct Program;
 void loadStationOffscreen(Program& program);
 
 // The map layers of the main screen for a date and time text as typed at the Dat/Tim dialog (an
-// empty text takes the clock's): frame set up, terminator, map image, areas and grid.
+// empty text takes the home's clock): frame set up, terminator, map image, areas and grid.
 void drawMapAt(Program& program, const std::string& dateText, const std::string& timeText);
 
 }  // namespace skyhop

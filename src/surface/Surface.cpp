@@ -238,6 +238,11 @@ std::string Surface::clockTime() {
     return platform_.now().timeText();
 }
 
+LocalTime Surface::clockReading() {
+    serviceDue();
+    return platform_.now();
+}
+
 void Surface::shortPause() {
     serviceDue();
     platform_.shortPause(screen_);

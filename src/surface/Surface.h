@@ -128,8 +128,9 @@ public:
     void serviceEvents();  // runs the handler of a due timer event, if any
 
     // ---- clock and pause
-    std::string clockDate();  // "MM-DD-YYYY"
-    std::string clockTime();  // "HH:MM:SS"
+    std::string clockDate();   // "MM-DD-YYYY"
+    std::string clockTime();   // "HH:MM:SS"
+    LocalTime clockReading();  // the front end's reading, local or Greenwich time (utc)
     void shortPause();
 
 private:

@@ -47,7 +47,7 @@ TEST(PredictHours, RowsAgreeWithTheInteractiveProgramAtTwoHours) {
         const std::vector<std::string> row = words(tableLines.at(1 + hour));
         ASSERT_GE(row.size(), 7u);
         EXPECT_EQ(row[0], hour == 3 ? "03:00" : "15:00");
-        EXPECT_EQ(row[1], hour == 3 ? "08:00" : "20:00");  // home 75° W
+        EXPECT_EQ(row[1], hour == 3 ? "07:00Z" : "19:00Z");  // home 75° W, summer hour
         EXPECT_EQ(row[2], numberAfter(rows[1], "MHz"));
         EXPECT_EQ(row[3], numberAfter(rows[2], "El="));
         EXPECT_EQ(row[4], numberAfter(rows[1], "Fmuf="));

@@ -25,7 +25,7 @@ TEST(PredictCommand, PrintsTheRowsThatTheRunWrote) {
     EXPECT_EQ(lines[1].substr(0, 6), "Range=");
     EXPECT_EQ(lines[1].substr(25, 5), "Fmuf=");
     EXPECT_EQ(lines[2].substr(0, 3), "Az=");
-    EXPECT_EQ(lines[2].substr(25), "21 Jun  12:00 Local .. Sunspot Number =  100");
+    EXPECT_EQ(lines[2].substr(25), "21 Jun  12:00 Local 16:00Z .. Sunspot Number =  100");
     EXPECT_EQ(lines[3], "Signal Predictions (dB)");
     EXPECT_EQ(lines[4], "");
     EXPECT_EQ(lines[5], "Freq  Lref  Labs Prcv");
@@ -72,6 +72,7 @@ TEST_F(PredictJson, NumbersAgreeWithThePrintedRows) {
     EXPECT_EQ(j["month"], 6);
     EXPECT_EQ(number(j["day"]), 21.0f);
     EXPECT_EQ(number(j["localTime"]), 12.0f);
+    EXPECT_EQ(number(j["GMT"]), 16.0f);  // 75° W with the summer hour
     EXPECT_EQ(number(j["SSN"]), 100.0f);
     EXPECT_EQ(numberAfter(lines[1], "Range="), fixed(number(j["rangeKm"]), 0));
     EXPECT_EQ(numberAfter(lines[1], "km,"), fixed(number(j["rangeNm"]), 0));

@@ -28,7 +28,12 @@ TEST(Session, FirstStartBuildsTheMapAndPredictsLikeTheCommand) {
     ASSERT_EQ(predict.status, 0) << predict.err;
     const std::vector<std::string> lines = predict.outLines();
     ASSERT_GE(lines.size(), 4u);
-    for (int row = 0; row < 3; ++row) EXPECT_EQ(lines[row], rows[row]) << "row " << row + 1;
+    EXPECT_EQ(lines[0], rows[0]);
+    EXPECT_EQ(lines[1], rows[1]);
+    // The command prints the GMT beside the local time: 12:00 at 75° W in summer is 16:00Z.
+    std::string status = rows[2];
+    status.insert(status.find(" Local") + 6, " 16:00Z");
+    EXPECT_EQ(lines[2], status);
     // The report clears nothing: its empty line leaves the dialog's reply on row 6.
     EXPECT_EQ(rows[5], "? 51.5,0");
     for (std::size_t i = 3; i < lines.size(); ++i) {

@@ -51,5 +51,17 @@ TEST(SteppedClock, FractionsAddUpAndSettingNeverMovesTheMonotonicReading) {
     EXPECT_DOUBLE_EQ(clock.now().monotonicSeconds, 1.0);
 }
 
+// A clock started from the machine's Greenwich time stays Greenwich time as it moves; a script's
+// `clock` (the home's local time) makes it local.
+TEST(SteppedClock, KeepsWhetherItReadsGreenwichTime) {
+    LocalTime utc = at(6, 21, 2026, 12, 0, 0);
+    utc.utc = true;
+    SteppedClock clock(utc);
+    clock.advance(90);
+    EXPECT_TRUE(clock.now().utc);
+    clock.set(at(6, 21, 2026, 8, 0, 0));
+    EXPECT_FALSE(clock.now().utc);
+}
+
 }  // namespace
 }  // namespace skyhop

@@ -5,6 +5,9 @@
 #include <ostream>
 
 #include "PredictionRun.h"
+#include "core/Constants.h"
+#include "core/SummerHour.h"
+#include "geo/SunPosition.h"
 #include "propagation/HopGeometry.h"
 #include "propagation/ModelConstants.h"
 
@@ -30,19 +33,49 @@ INSTANTIATE_TEST_SUITE_P(MinElevations, LongestHopTest,
                                          LongestHopCase{10, 2190}));
 
 struct GmtCase {
-    float TLON, localTime, expected;
+    float TLON, localTime;
+    int month;
+    float expected;
 };
 
 class GmtTest : public testing::TestWithParam<GmtCase> {};
 
 TEST_P(GmtTest, BroughtIntoOneDay) {
-    EXPECT_FLOAT_EQ(gmtFromLocalTime(GetParam().localTime, GetParam().TLON), GetParam().expected);
+    const GmtCase& c = GetParam();
+    EXPECT_FLOAT_EQ(gmtFromLocalTime(c.localTime, c.TLON, c.month), c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothWays, GmtTest,
-                         testing::Values(GmtCase{-75, 22.5f, 3.5f}, GmtCase{120, 6, 22},
-                                         GmtCase{0, 12, 12}, GmtCase{-150, 20, 6},
-                                         GmtCase{0, 24, 24}, GmtCase{0, 0, 0}, GmtCase{15, 1, 0}));
+                         testing::Values(GmtCase{-75, 22.5f, 1, 3.5f}, GmtCase{120, 6, 12, 22},
+                                         GmtCase{0, 12, 1, 12}, GmtCase{-150, 20, 2, 6},
+                                         GmtCase{0, 24, 3, 24}, GmtCase{0, 0, 11, 0},
+                                         GmtCase{15, 1, 12, 0}));
+
+// From April to October the clock is an hour ahead of the sun, as the terminator has it.
+INSTANTIATE_TEST_SUITE_P(SummerHour, GmtTest,
+                         testing::Values(GmtCase{-75, 22.5f, 4, 2.5f},
+                                         GmtCase{-75, 22.5f, 10, 2.5f},
+                                         GmtCase{-75, 22.5f, 3, 3.5f},
+                                         GmtCase{-75, 22.5f, 11, 3.5f}, GmtCase{0, 0.5f, 7, 23.5f},
+                                         GmtCase{-150, 15.5f, 6, 0.5f}, GmtCase{0, 12, 0, 12},
+                                         GmtCase{0, 12, 13, 12}));
+
+// The model's GMT puts the sun where the terminator puts it: the subsolar longitude of the
+// drawing equals the one that GMT and the standard-time noon give, in every month.
+TEST(GmtTest, AgreesWithTheSunInEveryMonth) {
+    for (int monthIndex = 0; monthIndex < 12; ++monthIndex) {
+        for (float homeLon : {-75.0f, 0.0f, 139.5f}) {
+            const float local = 10.25f;
+            const SunPosition sun = sunPosition(monthIndex, 15, local, homeLon);
+            const float GMT = gmtFromLocalTime(local, homeLon, monthIndex + 1);
+            const float standardNoon = sun.noonHours - summerHours(monthIndex + 1);
+            const float fromGmtDeg = -15.0f * (GMT - standardNoon);
+            const float drawnDeg = sun.subsolarLon * DegreesPerRadian;
+            const float gap = std::remainder(drawnDeg - fromGmtDeg, 360.0f);
+            EXPECT_NEAR(gap, 0.0f, 1e-3f) << "month " << monthIndex + 1 << ", home " << homeLon;
+        }
+    }
+}
 
 struct HopCountCase {
     float D, DmaxKm;

@@ -90,5 +90,38 @@ TEST_F(DateTime, CommaInAReplyIsAskedAgain) {
     EXPECT_EQ(session.program->selected.timeText, "10:00");
 }
 
+// A front end reading Greenwich time (the window, a script without `clock`, the commands): the
+// status line shows the home's local clock time and the prediction works at the true GMT.
+struct GreenwichCase {
+    int month, day, hour, minute;  // UTC, 2026
+    const char* status;
+    float GMT;
+};
+
+class GreenwichClock : public testing::TestWithParam<GreenwichCase> {};
+
+TEST_P(GreenwichClock, GivesTheHomesClockAndTheTrueGmt) {
+    const GreenwichCase& c = GetParam();
+    StationDirectory station;
+    Session session;
+    LocalTime utc;
+    utc.year = 2026, utc.month = c.month, utc.day = c.day, utc.hour = c.hour, utc.minute = c.minute;
+    utc.utc = true;
+    session.platform.setClock(utc);
+    session.start();
+    EXPECT_EQ(cellsText(session.screen(), 3, 26, 44), c.status);
+    session.key(3);
+    session.line("51.5,0");
+    session.menu();
+    EXPECT_NEAR(session.program->prediction.GMT, c.GMT, 1e-4f);
+}
+
+INSTANTIATE_TEST_SUITE_P(HomeAt75W, GreenwichClock,
+                         testing::Values(GreenwichCase{12, 22, 8, 32, "22 Dec  03:32 Local",
+                                                       8.0f + 32.0f / 60.0f},
+                                         GreenwichCase{6, 21, 16, 0, "21 Jun  12:00 Local", 16},
+                                         GreenwichCase{4, 1, 3, 30, "31 Mar  22:30 Local", 3.5f},
+                                         GreenwichCase{4, 1, 4, 30, "01 Apr  00:30 Local", 4.5f}));
+
 }  // namespace
 }  // namespace skyhop::test

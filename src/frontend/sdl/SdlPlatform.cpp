@@ -186,7 +186,7 @@ Key SdlPlatform::waitKey(const Screen& screen) {
 }
 
 LocalTime SdlPlatform::now() {
-    return machineLocalTime();
+    return machineUtc();
 }
 
 void SdlPlatform::shortPause(const Screen& screen) {

@@ -1,0 +1,26 @@
+#include "app/GmtText.h"
+
+#include <cmath>
+#include <cstdio>
+
+namespace skyhop {
+
+std::string gmtText(float gmtHours) {
+    constexpr long kMinutesPerDay = 1440;
+    long minutes = std::isfinite(gmtHours) ? std::lround(std::fmod(gmtHours, 24.0f) * 60.0f) : 0;
+    minutes = ((minutes % kMinutesPerDay) + kMinutesPerDay) % kMinutesPerDay;
+    char text[8];
+    std::snprintf(text, sizeof text, "%02ld:%02ldZ", minutes / 60, minutes % 60);
+    return text;
+}
+
+std::string withGmtBesideLocal(const std::string& row, float gmtHours) {
+    static constexpr std::string_view kLocal = " Local";
+    const std::size_t at = row.find(kLocal);
+    if (at == std::string::npos) return row;
+    std::string text = row;
+    text.insert(at + kLocal.size(), " " + gmtText(gmtHours));
+    return text;
+}
+
+}  // namespace skyhop
