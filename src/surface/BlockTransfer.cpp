@@ -5,6 +5,8 @@
 #include <cstring>
 #include <vector>
 
+#include "surface/BitSpread.h"
+
 namespace skyhop {
 
 namespace {
@@ -18,21 +20,37 @@ int getWord(const std::uint8_t* at) {
     return at[0] | (at[1] << 8);
 }
 
-// For each byte of a plane block, its eight bits as eight bytes of 0 or 1: byte i (bits 8i …)
-// holds the bit of pixel i, the most significant bit being pixel 0.
-using PlaneSpread = std::array<std::uint64_t, 256>;
+// The last block restored, decoded to one colour byte a pixel: the map image is laid over the
+// map at every redraw, and comparing its bytes costs far less than decoding them again.
+struct DecodedBlock {
+    std::vector<std::uint8_t> source;
+    std::vector<std::uint8_t> colours;
+};
 
-const PlaneSpread& planeSpread() {
-    static const PlaneSpread table = [] {
-        PlaneSpread t{};
-        for (int value = 0; value < 256; ++value) {
-            for (int i = 0; i < 8; ++i) {
-                if (value & (0x80 >> i)) t[value] |= std::uint64_t{1} << (8 * i);
-            }
+thread_local DecodedBlock decodedBlock;
+
+// The colours of `rows` rows of a block (header included in block), row after row, each row
+// 8 × ceil(width / 8) pixels.
+const std::uint8_t* decodedRows(std::span<const std::uint8_t> block, std::size_t rows) {
+    DecodedBlock& cache = decodedBlock;
+    if (cache.source.size() == block.size() &&
+        std::equal(block.begin(), block.end(), cache.source.begin()))
+        return cache.colours.data();
+    cache.source.assign(block.begin(), block.end());
+    const std::size_t planeBytes = blockRowBytes(getWord(block.data())) / 4;
+    cache.colours.resize(rows * planeBytes * 8);
+    for (std::size_t r = 0; r < rows; ++r) {
+        const std::uint8_t* row = block.data() + kBlockHeaderBytes + r * planeBytes * 4;
+        std::uint8_t* out = cache.colours.data() + r * planeBytes * 8;
+        // colour = plane 0 bit | plane 1 bit << 1 | plane 2 bit << 2 | plane 3 bit << 3
+        for (std::size_t b = 0; b < planeBytes; ++b) {
+            const std::uint64_t eight = spreadBits(row[b]) | spreadBits(row[planeBytes + b]) << 1 |
+                                        spreadBits(row[2 * planeBytes + b]) << 2 |
+                                        spreadBits(row[3 * planeBytes + b]) << 3;
+            storeEightPixels(out + b * 8, eight);
         }
-        return t;
-    }();
-    return table;
+    }
+    return cache.colours.data();
 }
 
 }  // namespace
@@ -85,24 +103,17 @@ void restoreBlock(Screen& screen, const PixelRect& clip, int x, int y, bool upwa
         std::min<long long>(width - 1, static_cast<long long>(area.right) - x);
     if (firstColumn > lastColumn) return;
 
-    const PlaneSpread& spread = planeSpread();
-    std::vector<std::uint8_t> colours(planeBytes * 8);
+    const std::uint8_t* colours = decodedRows(in.first(kBlockHeaderBytes + rows * rowBytes), rows);
+    const std::size_t rowPixels = planeBytes * 8;
+    std::uint8_t* screenPixels = screen.pixelData();
     for (std::size_t r = 0; r < rows; ++r) {
         const long long py = upward ? static_cast<long long>(y) - static_cast<long long>(r)
                                     : static_cast<long long>(y) + static_cast<long long>(r);
         if (py < area.top || py > area.bottom) continue;
-        const std::uint8_t* row = in.data() + kBlockHeaderBytes + r * rowBytes;
-        // colour = plane 0 bit | plane 1 bit << 1 | plane 2 bit << 2 | plane 3 bit << 3
-        for (std::size_t b = 0; b < planeBytes; ++b) {
-            const std::uint64_t eight = spread[row[b]] | spread[row[planeBytes + b]] << 1 |
-                                        spread[row[2 * planeBytes + b]] << 2 |
-                                        spread[row[3 * planeBytes + b]] << 3;
-            for (int i = 0; i < 8; ++i) {
-                colours[b * 8 + i] = static_cast<std::uint8_t>(eight >> (8 * i));
-            }
-        }
-        std::uint8_t* pixels = screen.pixelData() + py * kScreenWidthPx;
-        for (long long i = firstColumn; i <= lastColumn; ++i) pixels[x + i] |= colours[i];
+        const std::uint8_t* rowColours = colours + r * rowPixels;
+        std::uint8_t* pixels = screenPixels + py * kScreenWidthPx + (x + firstColumn);
+        for (long long i = firstColumn; i <= lastColumn; ++i)
+            pixels[i - firstColumn] |= rowColours[i];
     }
 }
 

@@ -1,5 +1,6 @@
 #include "surface/FloodFill.h"
 
+#include <atomic>
 #include <cstddef>
 #include <cstring>
 #include <vector>
@@ -11,9 +12,11 @@ namespace {
 // The region a fill covers is the 4-connected component of non-border pixels of the area that
 // holds the seed; it depends only on the area and on which of its pixels have the border colour.
 // All components are found at once, as horizontal runs joined where runs of neighbouring rows
-// overlap, and are kept for as long as the area's pixels stay as the last fill left them. A
-// further fill (many seeds in one ocean, one after another) then costs a comparison of the area
-// with that copy and one memset per run.
+// overlap, and are kept for as long as the screen's pixels stay as the last fill left them (the
+// screen's fill stamp says so). A further fill (many seeds in one ocean, one after another) then
+// costs one memset per run.
+constexpr std::uint8_t kNotFilled = 0xff;
+
 struct Run {
     int y, left, right;  // screen pixels, inclusive
 };
@@ -21,17 +24,15 @@ struct Run {
 struct RegionMap {
     PixelRect area;  // empty when nothing is kept
     std::uint8_t borderColour = 0;
-    std::vector<std::uint8_t> snapshot;  // the area's pixels as the last fill left them
-    std::vector<Run> runs;               // row by row, left to right
+    std::uint64_t stamp = 0;       // the stamp the last fill left on the screen it filled
+    std::vector<Run> runs;         // row by row, left to right
     std::vector<int> rowFirstRun;  // runs of row y: rowFirstRun[y − top] … [y − top + 1]
     std::vector<int> parent;       // union-find forest over the runs
     std::vector<int> members;      // run numbers grouped by component
     std::vector<int> groupBegin;   // per root run: its component's first place in members
     std::vector<int> groupEnd;
+    std::vector<std::uint8_t> filledWith;  // per root run: the colour a fill gave it, if any
 
-    std::uint8_t* snapshotRow(int y) {
-        return snapshot.data() + static_cast<std::size_t>(y - area.top) * area.widthPx();
-    }
     int root(int run) {
         while (parent[run] != run) {
             parent[run] = parent[parent[run]];
@@ -56,30 +57,26 @@ const std::uint8_t* screenRow(const Screen& screen, int y, int left) {
     return screen.pixelData() + y * kScreenWidthPx + left;
 }
 
-bool snapshotMatches(RegionMap& map, const Screen& screen) {
-    const std::size_t width = map.area.widthPx();
-    for (int y = map.area.top; y <= map.area.bottom; ++y) {
-        if (std::memcmp(map.snapshotRow(y), screenRow(screen, y, map.area.left), width) != 0)
-            return false;
-    }
-    return true;
+// Stamps are unique over all screens and threads, so a stamp found on a screen is the one its
+// own last fill left there.
+std::uint64_t nextStamp() {
+    static std::atomic<std::uint64_t> last{0};
+    return ++last;
 }
 
-// Copies the area, cuts each row into runs of non-border pixels and joins the runs of
+// Cuts each row into runs of non-border pixels and joins the runs of
 // neighbouring rows that share a column.
 void findRegions(RegionMap& map, const Screen& screen, const PixelRect& area,
                  std::uint8_t borderColour) {
     map.area = area;
     map.borderColour = borderColour;
     const int width = area.widthPx();
-    map.snapshot.resize(static_cast<std::size_t>(width) * area.heightPx());
     map.runs.clear();
     map.rowFirstRun.assign(1, 0);
     map.parent.clear();
     int previousFirst = 0;
     for (int y = area.top; y <= area.bottom; ++y) {
         const std::uint8_t* pixels = screenRow(screen, y, area.left);
-        std::memcpy(map.snapshotRow(y), pixels, width);
         const int first = static_cast<int>(map.runs.size());
         for (int i = 0; i < width;) {
             if (pixels[i] == borderColour) {
@@ -110,11 +107,15 @@ void findRegions(RegionMap& map, const Screen& screen, const PixelRect& area,
         map.rowFirstRun.push_back(static_cast<int>(map.runs.size()));
     }
 
-    // Group the runs by component (a counting sort on the roots).
+    // A root is the lowest run of its component, so one pass upward points every run at it.
     const int count = static_cast<int>(map.runs.size());
+    for (int run = 0; run < count; ++run) map.parent[run] = map.parent[map.parent[run]];
+    map.filledWith.assign(count, kNotFilled);
+
+    // Group the runs by component (a counting sort on the roots).
     map.groupBegin.assign(count, 0);
     map.groupEnd.assign(count, 0);
-    for (int run = 0; run < count; ++run) ++map.groupEnd[map.root(run)];
+    for (int run = 0; run < count; ++run) ++map.groupEnd[map.parent[run]];
     int place = 0;
     for (int run = 0; run < count; ++run) {
         map.groupBegin[run] = place;
@@ -122,7 +123,7 @@ void findRegions(RegionMap& map, const Screen& screen, const PixelRect& area,
         map.groupEnd[run] = map.groupBegin[run];
     }
     map.members.resize(count);
-    for (int run = 0; run < count; ++run) map.members[map.groupEnd[map.root(run)]++] = run;
+    for (int run = 0; run < count; ++run) map.members[map.groupEnd[map.parent[run]]++] = run;
 }
 
 // The run that holds (x, y), a pixel of the area that is not of the border colour.
@@ -151,18 +152,29 @@ void floodFill(Screen& screen, const PixelRect& clip, int x, int y, std::uint8_t
     if (screen.pixel(x, y) == borderColour) return;
 
     RegionMap& map = regionMap;
-    if (map.area != area || map.borderColour != borderColour || !snapshotMatches(map, screen)) {
+    if (map.area != area || map.borderColour != borderColour || map.stamp == 0 ||
+        screen.fillStamp() != map.stamp) {
         findRegions(map, screen, area, borderColour);
     }
-    const int root = map.root(runAt(map, x, y));
-    for (int place = map.groupBegin[root]; place < map.groupEnd[root]; ++place) {
-        const Run& run = map.runs[map.members[place]];
-        const auto length = static_cast<std::size_t>(run.right - run.left + 1);
-        std::memset(screen.pixelData() + run.y * kScreenWidthPx + run.left, fillColour, length);
-        std::memset(map.snapshotRow(run.y) + (run.left - area.left), fillColour, length);
+    const int root = map.parent[runAt(map, x, y)];
+    // A component that an earlier fill gave this colour still holds it: nothing changed since.
+    if (map.filledWith[root] != fillColour) {
+        std::uint8_t* pixels = screen.pixelData();
+        for (int place = map.groupBegin[root]; place < map.groupEnd[root]; ++place) {
+            const Run& run = map.runs[map.members[place]];
+            const auto length = static_cast<std::size_t>(run.right - run.left + 1);
+            std::memset(pixels + run.y * kScreenWidthPx + run.left, fillColour, length);
+        }
+        map.filledWith[root] = fillColour;
     }
     // Filled with the border colour, the runs have become border: start afresh next time.
-    if (fillColour == borderColour) map.area = {};
+    if (fillColour == borderColour) {
+        map.area = {};
+        map.stamp = 0;
+    } else {
+        map.stamp = nextStamp();
+        screen.setFillStamp(map.stamp);
+    }
 }
 
 }  // namespace skyhop

@@ -5,6 +5,7 @@
 namespace skyhop {
 
 void Screen::clear() {
+    fillStamp_ = 0;
     pixels_.fill(0);
     cells_.fill(TextCell{});
 }

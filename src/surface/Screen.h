@@ -41,13 +41,22 @@ public:
         return inside(x, y) ? pixels_[y * kScreenWidthPx + x] : 0;
     }
     void setPixel(int x, int y, std::uint8_t colour) {
+        fillStamp_ = 0;
         if (inside(x, y)) pixels_[y * kScreenWidthPx + x] = colour & 15;
     }
     static bool inside(int x, int y) {
         return x >= 0 && x < kScreenWidthPx && y >= 0 && y < kScreenHeightPx;
     }
     const std::uint8_t* pixelData() const { return pixels_.data(); }  // rows from the top
-    std::uint8_t* pixelData() { return pixels_.data(); }
+    std::uint8_t* pixelData() {  // for writing: the pixels count as changed
+        fillStamp_ = 0;
+        return pixels_.data();
+    }
+
+    // The flood fill's mark: a fill sets a stamp of its own after filling, any other write of
+    // pixels sets it back to 0, so a stamp still in place says that no pixel has changed since.
+    std::uint64_t fillStamp() const { return fillStamp_; }
+    void setFillStamp(std::uint64_t stamp) { fillStamp_ = stamp; }
 
     // Cell at row 1 … 25, column 1 … 80 (as the text cursor counts).
     const TextCell& cell(int row, int column) const { return cells_[index(row, column)]; }
@@ -63,6 +72,7 @@ private:
     static int index(int row, int column);
     std::array<std::uint8_t, kScreenWidthPx * kScreenHeightPx> pixels_{};
     std::array<TextCell, kTextRows * kTextColumns> cells_{};
+    std::uint64_t fillStamp_ = 0;
 };
 
 }  // namespace skyhop

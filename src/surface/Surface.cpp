@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "surface/BitSpread.h"
 #include "surface/Font8x14.h"
 #include "surface/HoldScope.h"
 
@@ -103,11 +104,13 @@ void Surface::putChar(char c) {
     const std::uint8_t* glyph = glyph8x14(static_cast<unsigned char>(c));
     const int left = (column_ - 1) * kCellWidthPx;
     const int top = (row_ - 1) * kCellHeightPx;
-    for (int r = 0; r < kCellHeightPx; ++r) {
-        for (int i = 0; i < kCellWidthPx; ++i) {
-            const bool on = glyph[r] & (0x80 >> i);
-            screen_.setPixel(left + i, top + r, on ? cell.fg : cell.bg);
-        }
+    // Each glyph row as eight bytes at once: background, with fg XOR bg where the glyph is on.
+    const std::uint64_t background = spreadBits(0xff) * cell.bg;
+    const std::uint64_t change = cell.fg ^ cell.bg;
+    std::uint8_t* pixels = screen_.pixelData() + top * kScreenWidthPx + left;
+    for (int r = 0; r < kCellHeightPx; ++r, pixels += kScreenWidthPx) {
+        const std::uint64_t eight = background ^ (spreadBits(glyph[r]) * change);
+        storeEightPixels(pixels, eight);
     }
     if (++column_ > kTextColumns) lineBreak();
     syncCursor();

@@ -95,6 +95,17 @@ TEST_F(Blocks, RestoreOrsIntoTheScreenAndClipsToTheViewport) {
                                                          }));
 }
 
+TEST_F(Blocks, RestoringTheSameBufferAfterItsBytesChangedGivesTheNewPixels) {
+    surface.drawLine(0, 0, 3, 0, 5);
+    Bytes block(64);
+    surface.captureBlock(0, 0, 3, 0, block);
+    surface.clearScreen();
+    surface.restoreBlock(0, 0, block);
+    block[4] = 0x00;  // plane 0 of row 0 cleared: colour 5 becomes 4
+    surface.restoreBlock(0, 2, block);
+    EXPECT_EQ(pixelRows(surface.screen(), 0, 0, 3, 2), (Rows{"5555", "....", "4444"}));
+}
+
 TEST_F(Blocks, YUpWindowStoresAndRestoresBottomRowFirst) {
     surface.setViewport(0, 0, 9, 9);
     surface.setWorldWindow(0, 0, 9, 9);  // world y 0 is pixel row 9

@@ -69,6 +69,19 @@ TEST(FillSequence, FillingWithTheBorderColourMakesNewBorder) {
     EXPECT_EQ(pixelRows(screen, 0, 0, 4, 2), (Rows{"77777", "77577", "55555"}));
 }
 
+TEST(FillSequence, FillsTakeTurnsOnTwoScreensAndAWallWrittenThroughThePixelData) {
+    Screen walled, open;
+    const PixelRect clip{0, 0, 5, 0};
+    walled.setPixel(2, 0, 7);
+    floodFill(walled, clip, 0, 0, 1, 7);
+    floodFill(open, clip, 0, 0, 2, 7);  // same area, no wall: the whole row
+    floodFill(walled, clip, 5, 0, 4, 7);
+    open.pixelData()[3] = 7;
+    floodFill(open, clip, 5, 0, 5, 7);
+    EXPECT_EQ(pixelRows(walled, 0, 0, 5, 0), (Rows{"117444"}));
+    EXPECT_EQ(pixelRows(open, 0, 0, 5, 0), (Rows{"222755"}));
+}
+
 // Random screens, clips, seeds and colours, with pixels changed between fills.
 TEST(FillSequence, MatchesAPlainFillOverRandomSequences) {
     std::mt19937 random(20260621);
