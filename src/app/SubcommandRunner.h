@@ -31,7 +31,7 @@ int runSubcommand(const std::string& name, CLI::App& app, Parse parse, Run run) 
     try {
         return run();
     } catch (const FatalError& e) {
-        std::cerr << e.what() << '\n';
+        std::cerr << e.fullReport();
         return 1;
     } catch (const ProgramEnd& end) {
         return end.status;

@@ -118,7 +118,7 @@ int main(int argc, char** argv) {
     } catch (const skyhop::ProgramEnd& end) {
         return end.status;
     } catch (const skyhop::FatalError& e) {
-        std::cerr << e.what() << '\n';
+        std::cerr << e.fullReport();
         return 1;
     } catch (const skyhop::ScriptError& e) {
         std::cerr << e.what() << '\n';

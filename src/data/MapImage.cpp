@@ -4,7 +4,7 @@
 #include <fstream>
 #include <string>
 
-#include "data/AtomicFile.h"
+#include "surface/AtomicFile.h"
 #include "surface/FatalError.h"
 
 namespace skyhop {

@@ -1,15 +1,13 @@
 #include "data/TextItemReader.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cfloat>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
-#include <cstring>
-#include <memory>
 
 #include "surface/FatalError.h"
+#include "surface/FileFailure.h"
+#include "surface/RegularFile.h"
 
 namespace skyhop {
 
@@ -59,31 +57,31 @@ float numericPrefixValue(const std::string& item) {
 }  // namespace
 
 void TextItemReader::open(const std::string& fileName) {
-    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(fileName.c_str(), "rb"),
-                                                         &std::fclose);
-    if (!file) {
-        if (errno == ENOENT || errno == ENOTDIR) throw FatalError(kFileNotFound);
-        throw FatalError(std::strerror(errno));
-    }
-    std::vector<unsigned char> bytes;
-    unsigned char chunk[65536];
-    std::size_t count;
-    while ((count = std::fread(chunk, 1, sizeof chunk, file.get())) > 0) {
-        bytes.insert(bytes.end(), chunk, chunk + count);
-    }
-    if (std::ferror(file.get())) throw FatalError(std::strerror(errno));
+    std::vector<unsigned char> bytes = readRegularFile(fileName, kMaxTextFileBytes);
     openBytes(std::move(bytes));
+    fileName_ = fileName;
 }
 
 void TextItemReader::openBytes(std::vector<unsigned char> bytes) {
     data_ = std::move(bytes);
+    if (data_.size() >= 3 && data_[0] == 0xEF && data_[1] == 0xBB && data_[2] == 0xBF) {
+        data_.erase(data_.begin(), data_.begin() + 3);  // a UTF-8 byte-order mark
+    }
     data_.erase(std::find(data_.begin(), data_.end(), kEndOfData), data_.end());
     pos_ = 0;
+    itemsRead_ = 0;
+    fileName_.clear();
 }
 
 void TextItemReader::close() {
     data_.clear();
     pos_ = 0;
+    itemsRead_ = 0;
+    fileName_.clear();
+}
+
+FatalError TextItemReader::failure(const char* report, const std::string& reason) const {
+    return FatalError(report, fileName_.empty() ? std::string() : fileDetail(fileName_, reason));
 }
 
 bool TextItemReader::atEnd() const {
@@ -91,6 +89,10 @@ bool TextItemReader::atEnd() const {
 }
 
 namespace {
+
+bool isLineEnd(unsigned char c) {
+    return c == kCr || c == kLf;
+}
 
 // Steps shared by both kinds of item; pos indexes data.
 struct Cursor {
@@ -102,22 +104,20 @@ struct Cursor {
     void skipBlanks() {
         while (more() && peek() == kBlank) ++pos;
     }
-    void startItem() {
-        skipBlanks();
-        if (!more()) throw FatalError(kInputPastEnd);
-    }
-    // A CR and one LF directly behind it.
+    // CR LF, a lone CR and a lone LF each end one line.
     void endLine() {
+        const bool cr = peek() == kCr;
         ++pos;
-        if (more() && peek() == kLf) ++pos;
+        if (cr && more() && peek() == kLf) ++pos;
     }
-    // Behind an item: blanks, then a comma is consumed, a CR ends the line, anything else stays.
+    // Behind an item: blanks, then a comma is consumed, a line end ends the line, anything else
+    // stays.
     void endItem() {
         skipBlanks();
         if (!more()) return;
         if (peek() == kComma) {
             ++pos;
-        } else if (peek() == kCr) {
+        } else if (isLineEnd(peek())) {
             endLine();
         }
     }
@@ -125,9 +125,26 @@ struct Cursor {
 
 }  // namespace
 
-std::string TextItemReader::readText() {
+void TextItemReader::startItem() {
     Cursor in{data_, pos_};
-    in.startItem();
+    in.skipBlanks();
+    ++itemsRead_;
+    if (!in.more()) {
+        throw failure(kInputPastEnd, "the data ends before item " + std::to_string(itemsRead_));
+    }
+    itemStart_ = pos_;
+}
+
+void TextItemReader::checkItemLength() const {
+    if (pos_ - itemStart_ > kMaxItemBytes) {
+        throw failure(kItemTooLong, "item " + std::to_string(itemsRead_) + " runs past " +
+                                        std::to_string(kMaxItemBytes) + " bytes");
+    }
+}
+
+std::string TextItemReader::readText() {
+    startItem();
+    Cursor in{data_, pos_};
     std::string text;
     if (in.peek() == kQuote) {
         ++pos_;
@@ -135,14 +152,16 @@ std::string TextItemReader::readText() {
             if (in.peek() != 0) text += static_cast<char>(in.peek());
             ++pos_;
         }
+        checkItemLength();
         if (in.more()) ++pos_;  // the closing quote
         in.endItem();
         return text;
     }
-    while (in.more() && in.peek() != kComma && in.peek() != kCr) {
-        if (in.peek() != kLf && in.peek() != 0) text += static_cast<char>(in.peek());
+    while (in.more() && in.peek() != kComma && !isLineEnd(in.peek())) {
+        if (in.peek() != 0) text += static_cast<char>(in.peek());
         ++pos_;
     }
+    checkItemLength();
     text.erase(text.find_last_not_of(' ') + 1);
     if (in.more()) {
         if (in.peek() == kComma) {
@@ -155,17 +174,19 @@ std::string TextItemReader::readText() {
 }
 
 float TextItemReader::readNumber() {
+    startItem();
     Cursor in{data_, pos_};
-    in.startItem();
-    std::string item;
-    while (in.more() && in.peek() != kBlank && in.peek() != kComma && in.peek() != kCr) {
-        item += static_cast<char>(in.peek());
+    const std::size_t start = pos_;
+    while (in.more() && in.peek() != kBlank && in.peek() != kComma && !isLineEnd(in.peek())) {
         ++pos_;
     }
+    checkItemLength();
+    const std::string item(data_.begin() + static_cast<std::ptrdiff_t>(start),
+                           data_.begin() + static_cast<std::ptrdiff_t>(pos_));
     if (in.more()) {
         if (in.peek() == kComma) {
             ++pos_;
-        } else if (in.peek() == kCr) {
+        } else if (isLineEnd(in.peek())) {
             in.endLine();
         } else {
             in.endItem();

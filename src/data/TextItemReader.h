@@ -1,29 +1,48 @@
 #pragma once
 // Reads a text data file as a stream of items, each taken as a number or as a text, wherever the
-// line breaks fall. Lines end in CR (one LF behind it is swallowed); the data ends at the physical
-// end or at the first byte 26.
+// line breaks fall. CR LF, a lone CR and a lone LF each end a line, whichever editor or system
+// wrote the file; a leading UTF-8 byte-order mark is skipped; the data ends at the physical end or
+// at the first byte 26.
 
 #include <cstddef>
 #include <string>
 #include <vector>
 
+#include "surface/FatalError.h"
+
 namespace skyhop {
+
+// Far beyond any station file (the world map is about 100 KB), small enough that a wrong file
+// cannot exhaust memory.
+inline constexpr std::size_t kMaxTextFileBytes = std::size_t{64} << 20;
+inline constexpr std::size_t kMaxItemBytes = std::size_t{64} << 10;
+inline constexpr const char* kItemTooLong = "Item too long";
 
 class TextItemReader {
 public:
-    // Opens the named file in the working directory; FatalError("File not found") when it does
-    // not exist. The whole file is read at once and closed.
+    // Reads the whole named file at once (a regular file of at most kMaxTextFileBytes) and
+    // closes it. FatalError "File not found" when it does not exist; otherwise the reports of
+    // readRegularFile. Every report of this reader names the file in its second line.
     void open(const std::string& fileName);
-    // Reads from bytes in memory instead of a file (tests, fuzzing).
+    // Reads from bytes in memory instead of a file (tests, fuzzing); reports name no file.
     void openBytes(std::vector<unsigned char> bytes);
-    float readNumber();      // FatalError("Input past end of file") when no data is left
+    // FatalError("Input past end of file") when no data is left, kItemTooLong for an item longer
+    // than kMaxItemBytes.
+    float readNumber();
     std::string readText();  // likewise
     bool atEnd() const;      // no data left unread; looks only at the next byte
     void close();
 
 private:
+    void startItem();
+    void checkItemLength() const;
+    FatalError failure(const char* report, const std::string& reason) const;
+
     std::vector<unsigned char> data_;  // cut at the first byte 26
     std::size_t pos_ = 0;
+    std::size_t itemStart_ = 0;
+    int itemsRead_ = 0;  // counting the one being read
+    std::string fileName_;
 };
 
 }  // namespace skyhop

@@ -1,6 +1,6 @@
 #include "data/TextItemWriter.h"
 
-#include "data/AtomicFile.h"
+#include "surface/AtomicFile.h"
 #include "surface/NumberText.h"
 
 namespace skyhop {

@@ -126,7 +126,6 @@ public:
 
     void parse(std::string_view line, int lineNumber) {
         lineNumber_ = lineNumber;
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);  // CR LF scripts
         std::string_view content = trimmed(line);
         if (content.empty() || content.front() == '#') return;
         // The command word ends at the first blank; the argument is everything after that blank.
@@ -212,13 +211,15 @@ std::optional<Key> keyFromName(std::string_view name) {
 std::vector<ScriptCommand> parseScript(std::string_view content, std::string_view scriptName) {
     std::vector<ScriptCommand> commands;
     LineParser parser(scriptName, commands);
+    if (content.substr(0, 3) == "\xEF\xBB\xBF") content.remove_prefix(3);  // UTF-8 byte-order mark
     int lineNumber = 0;
+    // CR LF, a lone LF and a lone CR each end a line.
     while (!content.empty()) {
-        std::size_t end = content.find('\n');
-        std::string_view line = content.substr(0, end);
-        parser.parse(line, ++lineNumber);
+        const std::size_t end = content.find_first_of("\r\n");
+        parser.parse(content.substr(0, end), ++lineNumber);
         if (end == std::string_view::npos) break;
-        content.remove_prefix(end + 1);
+        const bool crLf = content[end] == '\r' && content.substr(end + 1, 1) == "\n";
+        content.remove_prefix(end + (crLf ? 2 : 1));
     }
     return commands;
 }

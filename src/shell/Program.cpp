@@ -3,11 +3,14 @@
 #include <cmath>
 #include <memory>
 
+#include "data/DefaultsFile.h"
 #include "data/DefaultsScreen.h"
+#include "data/MapImage.h"
 #include "data/WorldMap.h"
 #include "shell/MainScreen.h"
 #include "shell/MenuLoop.h"
 #include "shell/TitleScreen.h"
+#include "surface/AtomicFile.h"
 #include "surface/Surface.h"
 
 namespace skyhop {
@@ -51,6 +54,9 @@ const SeaTest& landSeaTest(Program& program) {
 
 void startProgram(Program& program) {
     Surface& surface = program.surface;
+    // A save killed part way leaves its temporary file; the next start clears it away.
+    removeStaleTemporaries(kDefaultsFileName);
+    removeStaleTemporaries(kMapImageFileName);
     surface.setTextMode();
     surface.setColour(2, 0);
     // The tables and constants are built in; the atlas and map image buffers live in program.

@@ -84,7 +84,8 @@ TEST_F(CommandLine, MissingStationFileIsFatal) {
     write("script.txt", "text title.txt\nkey Enter\n");
     RunResult r = run("--script script.txt");
     EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.err, "File not found\n");
+    EXPECT_EQ(r.err, "File not found\n" + (fs::canonical(dir) / "SKYHOP.ATL").string() +
+                         ": No such file or directory\n");
     EXPECT_EQ(readFile(dir / "title.txt").size(), 75u * 81u);
 }
 

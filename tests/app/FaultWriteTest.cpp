@@ -101,6 +101,14 @@ protected:
         EXPECT_EQ(readBytes(dir / "SKYHOP.DEF"), def);
     }
 
+    static int temporaryFiles(const fs::path& dir) {
+        int count = 0;
+        for (const auto& entry : fs::directory_iterator(dir)) {
+            count += entry.path().filename().string().find(".tmp-") != std::string::npos;
+        }
+        return count;
+    }
+
     // No temporary file of a failed replacement stays behind.
     static void expectNoTemporaryFiles(const fs::path& dir) {
         for (const auto& entry : fs::directory_iterator(dir)) {
@@ -144,7 +152,10 @@ TEST_P(FileSizeLimitTest, LeavesWholeFiles) {
     ASSERT_TRUE(run.exited) << "signal " << run.status;
     const bool defFits = limit >= defBytes, scrFits = limit >= scrBytes;
     EXPECT_EQ(run.status, scrFits ? 0 : 1);
-    EXPECT_EQ(run.err, scrFits ? "" : "File too large\n");
+    EXPECT_EQ(run.err, scrFits ? ""
+                               : fileReport("File too large",
+                                            station.dir() / (defFits ? "SKYHOP.SCR" : "SKYHOP.DEF"),
+                                            "File too large"));
     EXPECT_EQ(station.read("SKYHOP.DEF"), defFits ? after_.def : before_.def);
     EXPECT_EQ(station.read("SKYHOP.SCR"), scrFits ? after_.scr : before_.scr);
     expectNoTemporaryFiles(station.dir());
@@ -174,6 +185,10 @@ protected:
         return true;
     }
     ChildRun runSession() { return runProgram(station_.dir(), {"--script", "session.txt"}); }
+    // The fatal report on a file of the station.
+    std::string report(const char* text, const char* file, const char* reason) const {
+        return fileReport(text, station_.dir() / file, reason);
+    }
 
     TestStation station_{false};
     std::unique_ptr<SmallDisk> disk_;  // unmounted before the station directory is removed
@@ -184,7 +199,7 @@ TEST_F(SmallDiskTest, FullDiskKeepsThePreviousDefaults) {
     disk_->fill(0);
     const ChildRun run = runSession();
     EXPECT_TRUE(run.exited && run.status == 1);
-    EXPECT_EQ(run.err, "Disk full\n");
+    EXPECT_EQ(run.err, report("Disk full", "SKYHOP.DEF", "No space left on device"));
     EXPECT_EQ(station_.read("SKYHOP.DEF"), before_.def);
     EXPECT_EQ(station_.read("SKYHOP.SCR"), before_.scr);
     expectNoTemporaryFiles(station_.dir());
@@ -197,7 +212,7 @@ TEST_F(SmallDiskTest, RoomForTheDefaultsButNotTheMap) {
     disk_->fill(16 * 1024);
     const ChildRun run = runSession();
     EXPECT_TRUE(run.exited && run.status == 1);
-    EXPECT_EQ(run.err, "Disk full\n");
+    EXPECT_EQ(run.err, report("Disk full", "SKYHOP.SCR", "No space left on device"));
     EXPECT_EQ(station_.read("SKYHOP.DEF"), after_.def);
     EXPECT_EQ(station_.read("SKYHOP.SCR"), before_.scr);  // the older map, loaded next time
     expectNoTemporaryFiles(station_.dir());
@@ -210,7 +225,7 @@ TEST_F(SmallDiskTest, NoInodeForTheTemporaryFile) {
     if (!mountStation(1 + 4 + 2)) GTEST_SKIP() << "mount refused";
     const ChildRun run = runSession();
     EXPECT_TRUE(run.exited && run.status == 1);
-    EXPECT_EQ(run.err, "Disk full\n");
+    EXPECT_EQ(run.err, report("Disk full", "SKYHOP.DEF", "No space left on device"));
     EXPECT_EQ(station_.read("SKYHOP.DEF"), before_.def);
     EXPECT_EQ(station_.read("SKYHOP.SCR"), before_.scr);
 }
@@ -220,7 +235,7 @@ TEST_F(SmallDiskTest, ReadOnlyDirectory) {
     ASSERT_TRUE(disk_->makeReadOnly());
     const ChildRun run = runSession();
     EXPECT_TRUE(run.exited && run.status == 1);
-    EXPECT_EQ(run.err, "Permission denied\n");
+    EXPECT_EQ(run.err, report("Permission denied", "SKYHOP.DEF", "Read-only file system"));
     EXPECT_EQ(station_.read("SKYHOP.DEF"), before_.def);
     EXPECT_EQ(station_.read("SKYHOP.SCR"), before_.scr);
 }
@@ -233,7 +248,8 @@ TEST_F(FaultWriteTest, ReadOnlyDirectoryWithoutRoot) {
     const ChildRun run = runProgram(station.dir(), {"--script", "session.txt"});
     fs::permissions(station.dir(), fs::perms::owner_all);
     EXPECT_TRUE(run.exited && run.status == 1);
-    EXPECT_EQ(run.err, "Permission denied\n");
+    EXPECT_EQ(run.err,
+              fileReport("Permission denied", station.dir() / "SKYHOP.DEF", "Permission denied"));
     EXPECT_EQ(station.read("SKYHOP.DEF"), before_.def);
     expectNextStartReads(station.dir());
 }
@@ -249,6 +265,7 @@ struct InjectCase {
     int nth;             // the nth call of interest: writes of a whole file, every fsync and rename
     const char* error;   // nullptr: SIGKILL on entering the call
     const char* report;  // the one-line report of an error, nullptr when the program goes on
+    const char* reason;  // the system's text for the error, in the report's second line
     bool defNew, scrNew;
 };
 
@@ -310,37 +327,48 @@ TEST_P(InjectTest, LeavesWholeFiles) {
     station.remove("trace.log");
     if (c.error == nullptr) {
         EXPECT_FALSE(run.exited) << "not killed; status " << run.status << " " << run.err;
+        // Killed before its rename, the save leaves its temporary file for the next start.
+        const bool beforeRename = std::string(c.name).find("DirectorySync") == std::string::npos;
+        EXPECT_EQ(temporaryFiles(station.dir()) > 0, beforeRename);
     } else if (c.report == nullptr) {
         EXPECT_TRUE(run.exited && run.status == 0) << run.err;
     } else {
         EXPECT_TRUE(run.exited && run.status == 1);
-        EXPECT_EQ(run.err, std::string(c.report) + "\n");
+        const char* file = c.scrNew || c.defNew ? "SKYHOP.SCR" : "SKYHOP.DEF";
+        EXPECT_EQ(run.err, fileReport(c.report, station.dir() / file, c.reason));
         expectNoTemporaryFiles(station.dir());
     }
     EXPECT_EQ(station.read("SKYHOP.DEF"), c.defNew ? after_.def : before_.def);
     EXPECT_EQ(station.read("SKYHOP.SCR"), c.scrNew ? after_.scr : before_.scr);
     expectNextStartReads(station.dir());
+    expectNoTemporaryFiles(station.dir());  // a killed save's file is cleared at the next start
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Calls, InjectTest,
     ::testing::Values(
-        InjectCase{"DefWrite", "write", 1, "ENOSPC", "Disk full", false, false},
-        InjectCase{"DefFsync", "fsync", 1, "EIO", "Input/output error", false, false},
-        InjectCase{"DefRename", "rename", 1, "EIO", "Input/output error", false, false},
-        InjectCase{"DefDirectorySync", "fsync", 2, "EIO", nullptr, true, true},
-        InjectCase{"ScrWrite", "write", 2, "ENOSPC", "Disk full", true, false},
-        InjectCase{"ScrFsync", "fsync", 3, "EIO", "Input/output error", true, false},
-        InjectCase{"ScrRename", "rename", 2, "EIO", "Input/output error", true, false},
-        InjectCase{"ScrDirectorySync", "fsync", 4, "EIO", nullptr, true, true},
-        InjectCase{"KillAtDefWrite", "write", 1, nullptr, nullptr, false, false},
-        InjectCase{"KillAtDefFsync", "fsync", 1, nullptr, nullptr, false, false},
-        InjectCase{"KillAtDefRename", "rename", 1, nullptr, nullptr, false, false},
-        InjectCase{"KillAtDefDirectorySync", "fsync", 2, nullptr, nullptr, true, false},
-        InjectCase{"KillAtScrWrite", "write", 2, nullptr, nullptr, true, false},
-        InjectCase{"KillAtScrFsync", "fsync", 3, nullptr, nullptr, true, false},
-        InjectCase{"KillAtScrRename", "rename", 2, nullptr, nullptr, true, false},
-        InjectCase{"KillAtScrDirectorySync", "fsync", 4, nullptr, nullptr, true, true}),
+        InjectCase{"DefWrite", "write", 1, "ENOSPC", "Disk full", "No space left on device", false,
+                   false},
+        InjectCase{"DefFsync", "fsync", 1, "EIO", "Input/output error", "Input/output error", false,
+                   false},
+        InjectCase{"DefRename", "rename", 1, "EIO", "Input/output error", "Input/output error",
+                   false, false},
+        InjectCase{"DefDirectorySync", "fsync", 2, "EIO", nullptr, nullptr, true, true},
+        InjectCase{"ScrWrite", "write", 2, "ENOSPC", "Disk full", "No space left on device", true,
+                   false},
+        InjectCase{"ScrFsync", "fsync", 3, "EIO", "Input/output error", "Input/output error", true,
+                   false},
+        InjectCase{"ScrRename", "rename", 2, "EIO", "Input/output error", "Input/output error",
+                   true, false},
+        InjectCase{"ScrDirectorySync", "fsync", 4, "EIO", nullptr, nullptr, true, true},
+        InjectCase{"KillAtDefWrite", "write", 1, nullptr, nullptr, nullptr, false, false},
+        InjectCase{"KillAtDefFsync", "fsync", 1, nullptr, nullptr, nullptr, false, false},
+        InjectCase{"KillAtDefRename", "rename", 1, nullptr, nullptr, nullptr, false, false},
+        InjectCase{"KillAtDefDirectorySync", "fsync", 2, nullptr, nullptr, nullptr, true, false},
+        InjectCase{"KillAtScrWrite", "write", 2, nullptr, nullptr, nullptr, true, false},
+        InjectCase{"KillAtScrFsync", "fsync", 3, nullptr, nullptr, nullptr, true, false},
+        InjectCase{"KillAtScrRename", "rename", 2, nullptr, nullptr, nullptr, true, false},
+        InjectCase{"KillAtScrDirectorySync", "fsync", 4, nullptr, nullptr, nullptr, true, true}),
     [](const auto& testCase) { return testCase.param.name; });
 
 // ---- SIGKILL at random points of the session (fixed seed)

@@ -141,6 +141,7 @@ struct ReportCase {
     const char* fixture;  // nullptr: an empty file
     const char* script;
     const char* report;
+    const char* reason;  // the second line's reason
 };
 
 void PrintTo(const ReportCase& c, std::ostream* out) {
@@ -155,7 +156,7 @@ TEST_P(HostileReportTest, EndsWithTheReport) {
     station.write(c.file, c.fixture ? fixture(c.fixture) : "");
     const ChildRun result = run(c.script);
     EXPECT_EQ(result.status, 1);
-    EXPECT_EQ(result.err, std::string(c.report) + "\n");
+    EXPECT_EQ(result.err, fileReport(c.report, station.dir() / c.file, c.reason));
 }
 
 constexpr const char* kStart = "key x\nkey Enter\ntext main.dump\nkey F9\n";
@@ -164,13 +165,13 @@ constexpr const char* kNewHome = "key x\nkey 2\nline 10,20\nkey Enter\ntext main
 INSTANTIATE_TEST_SUITE_P(
     Files, HostileReportTest,
     ::testing::Values(ReportCase{"AtlasCutShort", "SKYHOP.ATL", "hostile/cut_record.atl", kStart,
-                                 "Input past end of file"},
+                                 "Input past end of file", "the data ends before item 8"},
                       ReportCase{"DefaultsEmpty", "SKYHOP.DEF", nullptr, kStart,
-                                 "Input past end of file"},
+                                 "Input past end of file", "the data ends before item 1"},
                       ReportCase{"DefaultsGarbage", "SKYHOP.DEF", "hostile/garbage.bin", kStart,
-                                 "Input past end of file"},
+                                 "Input past end of file", "the data ends before item 37"},
                       ReportCase{"OutlinesGarbage", "WORLDMAP.DAT", "hostile/garbage.bin", kNewHome,
-                                 "Input past end of file"}),
+                                 "Input past end of file", "the data ends before item 38"}),
     [](const auto& testCase) { return testCase.param.name; });
 
 // Files that read soundly however odd they are: the program runs its script to the end.

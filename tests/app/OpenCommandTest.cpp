@@ -140,7 +140,8 @@ TEST(Open, MissingAtlasEndsWithFileNotFound) {
     station.remove("SKYHOP.ATL");
     const ProgramRun run = station.run(kOpen);
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.err, "File not found\n");
+    EXPECT_EQ(run.err, fileReport("File not found", station.dir() / "SKYHOP.ATL",
+                                  "No such file or directory"));
     EXPECT_EQ(run.out, "");
     const ProgramRun help = station.run("open --help");
     EXPECT_EQ(help.status, 0);

@@ -145,13 +145,15 @@ TEST(PredictCommand, MissingFilesEndWithFileNotFound) {
     TestStation empty(false);
     const ProgramRun noDefaults = empty.run(kLondon);
     EXPECT_EQ(noDefaults.status, 1);
-    EXPECT_EQ(noDefaults.err, "File not found\n");
+    EXPECT_EQ(noDefaults.err, fileReport("File not found", empty.dir() / "SKYHOP.DEF",
+                                         "No such file or directory"));
 
     TestStation station;
     station.remove("WORLDMAP.DAT");  // and no saved map either
     const ProgramRun noMap = station.run(kLondon);
     EXPECT_EQ(noMap.status, 1);
-    EXPECT_EQ(noMap.err, "File not found\n");
+    EXPECT_EQ(noMap.err, fileReport("File not found", station.dir() / "WORLDMAP.DAT",
+                                    "No such file or directory"));
     EXPECT_EQ(noMap.out, "");
 }
 

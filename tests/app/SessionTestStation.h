@@ -26,6 +26,15 @@ struct ProgramRun {
     }
 };
 
+// The fatal report on a file as printed: the one-line text, then the file with its (real)
+// directory and the reason.
+inline std::string fileReport(const std::string& report, const std::filesystem::path& file,
+                              const std::string& reason) {
+    const std::filesystem::path shown =
+        std::filesystem::canonical(file.parent_path()) / file.filename();
+    return report + "\n" + shown.string() + ": " + reason + "\n";
+}
+
 class TestStation {
 public:
     // With a station, the files of tests/fixtures/station are copied in.

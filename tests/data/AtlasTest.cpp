@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 
+#include "ForeignForms.h"
 #include "ScratchDirectory.h"
 #include "ScreenRows.h"
 #include "data/DxAtlas.h"
@@ -95,6 +97,30 @@ TEST_P(AtlasCapacityTest, KeepsAtMostFiveHundred) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Counts, AtlasCapacityTest, ::testing::Values(17, 499, 500, 501, 600));
+
+// The shipped atlas with the line ends and byte-order mark of other systems loads the same
+// entries as the program's own form.
+TEST_F(AtlasTest, ForeignLineEndsAndByteOrderMarkLoadTheSameEntries) {
+    const std::string own =
+        test::ScratchDirectory::readBytes(std::filesystem::path(SKYHOP_STATION) / "SKYHOP.ATL");
+    dir.writeFile("SKYHOP.ATL", own);
+    loadAtlas(surface, atlas);
+    const DxAtlas expected = atlas;
+    ASSERT_GT(expected.count(), 300);
+    for (const test::ForeignForm& form : test::foreignForms()) {
+        SCOPED_TRACE(form.name);
+        dir.writeFile("SKYHOP.ATL", test::inForeignForm(own, form));
+        DxAtlas foreign;
+        loadAtlas(surface, foreign);
+        ASSERT_EQ(foreign.count(), expected.count());
+        for (int i = 0; i < expected.count(); ++i) {
+            const AtlasEntry &a = foreign.entries[i], &b = expected.entries[i];
+            EXPECT_TRUE(a.prefix == b.prefix && a.latitude == b.latitude &&
+                        a.longitude == b.longitude && a.country == b.country)
+                << i << ": " << a.prefix << " " << a.country;
+        }
+    }
+}
 
 TEST_F(AtlasTest, MissingFileEndsWithFileNotFound) {
     try {

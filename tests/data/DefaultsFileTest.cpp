@@ -3,6 +3,7 @@
 #include <ostream>
 #include <string>
 
+#include "ForeignForms.h"
 #include "ScratchDirectory.h"
 #include "data/DefaultsFile.h"
 #include "surface/FatalError.h"
@@ -64,6 +65,22 @@ TEST_F(DefaultsFileTest, ProgramWrittenFileRoundTripsByteForByte) {
     writeDefaults(defaults);
     EXPECT_EQ(dir.readFile(kDefaultsFileName),
               test::ScratchDirectory::fixtureBytes("defaults/SKYHOP.DEF"));
+}
+
+// A station file that came through another system reads to the same values, and the rewrite
+// gives the program's own file back byte for byte.
+TEST_F(DefaultsFileTest, ForeignLineEndsAndByteOrderMarkReadTheSame) {
+    const std::string own = test::ScratchDirectory::fixtureBytes("defaults/SKYHOP.DEF");
+    for (const test::ForeignForm& form : test::foreignForms()) {
+        SCOPED_TRACE(form.name);
+        dir.writeFile(kDefaultsFileName, test::inForeignForm(own, form));
+        StationDefaults read;
+        readDefaults(read);
+        EXPECT_EQ(read.homeLatitude, 39.5f);
+        EXPECT_EQ(read.minElevationDeg, 3.0f);
+        writeDefaults(read);
+        EXPECT_EQ(dir.readFile(kDefaultsFileName), own);
+    }
 }
 
 TEST_F(DefaultsFileTest, ShortFileEndsWithInputPastEndAndChangesNothing) {

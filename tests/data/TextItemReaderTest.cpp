@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cfloat>
+#include <filesystem>
+#include <fstream>
 #include <ostream>
 #include <string>
 #include <variant>
@@ -9,6 +13,7 @@
 #include "ScratchDirectory.h"
 #include "data/TextItemReader.h"
 #include "surface/FatalError.h"
+#include "surface/RegularFile.h"
 
 namespace skyhop {
 namespace {
@@ -70,8 +75,8 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"\"a\r\nb\0c\" , next"s, {"a\r\nbc"s, "next"s}, true},
         ReadCase{"\"ab\"  cd\r\n", {"ab"s, "cd"s}, true},
         ReadCase{"\"open to the end", {"open to the end"s}, true},
-        // unquoted: LF and bytes 0 dropped, a quote after the first byte is kept
-        ReadCase{"a\0b\nc ,d\"e\""s, {"abc"s, "d\"e\""s}, true},
+        // unquoted: bytes 0 dropped, a lone LF ends the item, a quote after the first byte is kept
+        ReadCase{"a\0b\nc ,d\"e\""s, {"ab"s, "c"s, "d\"e\""s}, true},
         // tabs are not blanks
         ReadCase{"\tx,\t5", {"\tx"s, 0.0f}, true}));
 
@@ -87,14 +92,32 @@ INSTANTIATE_TEST_SUITE_P(Numbers, ReadCases,
                              ReadCase{"33.0D-0 1.0000001", {33.0f, 1.0000001f}, true},
                              // an overflowing prefix stays finite
                              ReadCase{"1E39,-1E39,1E-50", {FLT_MAX, -FLT_MAX, 0.0f}, true},
-                             // the item runs to a blank, comma or CR: a lone LF belongs to it
-                             ReadCase{"1\n2,3", {1.0f, 3.0f}, true}));
+                             // the item runs to a blank, comma or line end
+                             ReadCase{"1\n2,3", {1.0f, 2.0f, 3.0f}, true}));
 
 INSTANTIATE_TEST_SUITE_P(
     LineEnds, ReadCases,
     ::testing::Values(ReadCase{"\r\n", {""s}, true}, ReadCase{"\r\n", {0.0f}, true},
                       ReadCase{"1\r2\r", {1.0f, 2.0f}, true},
-                      ReadCase{"1\r\n\nX", {1.0f, "X"s}, true}, ReadCase{"A,B", {"A"s, "B"s}, true},
+                      ReadCase{"1\r\n\nX", {1.0f, ""s, "X"s}, true},
+                      ReadCase{"A,B", {"A"s, "B"s}, true},
+                      // LF-only and lone-CR files read as their CR LF form; LF CR is two line ends
+                      ReadCase{"XY,39,77,Some Country\nAB,-1,2,Other\n",
+                               {"XY"s, 39.0f, 77.0f, "Some Country"s, "AB"s, -1.0f, 2.0f, "Other"s},
+                               true},
+                      ReadCase{"Some Country\rAB\r", {"Some Country"s, "AB"s}, true},
+                      ReadCase{"1\r\n2\n3\r4  \n5", {1.0f, 2.0f, 3.0f, 4.0f, 5.0f}, true},
+                      ReadCase{"1\n\r2", {1.0f, ""s, 2.0f}, true},
+                      // a leading UTF-8 byte-order mark is skipped, one elsewhere is data
+                      ReadCase{"\xEF\xBB\xBF"
+                               "39.5,-77\r\n",
+                               {39.5f, -77.0f},
+                               true},
+                      ReadCase{"\xEF\xBB\xBF"
+                               "XY,A\xEF\xBB\xBF",
+                               {"XY"s, "A\xEF\xBB\xBF"s},
+                               true},
+                      ReadCase{"\xEF\xBB\xBF", {}, true}, ReadCase{"\xEF\xBB", {"\xEF\xBB"s}, true},
                       ReadCase{"7", {7.0f}, true},
                       // atEnd looks only at the next byte: a blank line behind the record is data
                       ReadCase{"1\r\n\r\n", {1.0f}, false}, ReadCase{"1\r\n ", {1.0f}, false},
@@ -130,6 +153,29 @@ TEST(TextItemReaderEnd, ReadWithNoDataLeftIsFatal) {
     EXPECT_THROW(reader.readText(), FatalError);
 }
 
+// An item longer than the bound is refused wherever it stands; one at the bound is read.
+TEST(TextItemReaderEnd, OverlongItemIsFatal) {
+    const std::string longest(kMaxItemBytes, '7');
+    EXPECT_EQ(readerOf(longest).readText(), longest);
+    for (const std::string& bytes :
+         {longest + "7", "1," + longest + "77\r\n", "\"" + longest + "\"", "\"" + longest}) {
+        TextItemReader number = readerOf(bytes), text = readerOf(bytes);
+        for (TextItemReader* reader : {&number, &text}) {
+            try {
+                while (!reader->atEnd()) {
+                    if (reader == &number)
+                        reader->readNumber();
+                    else
+                        reader->readText();
+                }
+                ADD_FAILURE() << "read whole: " << bytes.substr(0, 8);
+            } catch (const FatalError& e) {
+                EXPECT_STREQ(e.what(), kItemTooLong);
+            }
+        }
+    }
+}
+
 TEST(TextItemReaderFile, ReadsTheNamedFileUpToByte26) {
     test::ScratchDirectory directory;
     directory.copyFixture("textitems/station_lines.txt", "SKYHOP.DEF");
@@ -146,14 +192,83 @@ TEST(TextItemReaderFile, ReadsTheNamedFileUpToByte26) {
     reader.close();
 }
 
-TEST(TextItemReaderFile, MissingFileIsFatal) {
+// What cannot be a station file is refused at once, without waiting on it or reading it into
+// memory, with a second line that names the file and says why.
+struct RefusedFile {
+    const char* name;
+    void (*make)();  // makes SKYHOP.ATL in the working directory
+    const char* report;
+    const char* reason;
+};
+
+void PrintTo(const RefusedFile& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class RefusedFiles : public ::testing::TestWithParam<RefusedFile> {};
+
+TEST_P(RefusedFiles, EndWithTheirReport) {
     test::ScratchDirectory directory;
+    GetParam().make();
     TextItemReader reader;
     try {
         reader.open("SKYHOP.ATL");
         FAIL() << "no error";
     } catch (const FatalError& e) {
-        EXPECT_STREQ(e.what(), kFileNotFound);
+        EXPECT_STREQ(e.what(), GetParam().report);
+        EXPECT_EQ(e.detail(), (std::filesystem::current_path() / "SKYHOP.ATL").string() + ": " +
+                                  GetParam().reason);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, RefusedFiles,
+    ::testing::Values(
+        RefusedFile{"Missing", [] {}, kFileNotFound, "No such file or directory"},
+        RefusedFile{"Directory", [] { std::filesystem::create_directory("SKYHOP.ATL"); },
+                    kNotRegularFile, "is a directory"},
+        RefusedFile{"LinkToDevZero",
+                    [] { std::filesystem::create_symlink("/dev/zero", "SKYHOP.ATL"); },
+                    kNotRegularFile, "is a character device"},
+        RefusedFile{"Fifo", [] { ::mkfifo("SKYHOP.ATL", 0644); }, kNotRegularFile, "is a FIFO"},
+        RefusedFile{"BeyondTheBound",
+                    [] {
+                        std::ofstream("SKYHOP.ATL");
+                        std::filesystem::resize_file("SKYHOP.ATL", kMaxTextFileBytes + 1);
+                    },
+                    kFileTooLarge, "more than 67108864 bytes"}),
+    [](const auto& testCase) { return testCase.param.name; });
+
+TEST(TextItemReaderFile, UnreadableFileNamesTheFile) {
+    if (::geteuid() == 0) GTEST_SKIP() << "root reads any file";
+    test::ScratchDirectory directory;
+    directory.writeFile("SKYHOP.DEF", "1\r\n");
+    ::chmod("SKYHOP.DEF", 0);
+    TextItemReader reader;
+    try {
+        reader.open("SKYHOP.DEF");
+        FAIL() << "no error";
+    } catch (const FatalError& e) {
+        EXPECT_STREQ(e.what(), "Permission denied");
+        EXPECT_EQ(e.detail(), (std::filesystem::current_path() / "SKYHOP.DEF").string() +
+                                  ": Permission denied");
+    }
+}
+
+TEST(TextItemReaderFile, ReadPastTheEndNamesTheFileAndTheItem) {
+    test::ScratchDirectory directory;
+    directory.writeFile("SKYHOP.DEF", "1,2\n");
+    TextItemReader reader;
+    reader.open("SKYHOP.DEF");
+    reader.readNumber();
+    reader.readNumber();
+    try {
+        reader.readNumber();
+        FAIL() << "no error";
+    } catch (const FatalError& e) {
+        EXPECT_STREQ(e.what(), kInputPastEnd);
+        EXPECT_EQ(e.detail(), (std::filesystem::current_path() / "SKYHOP.DEF").string() +
+                                  ": the data ends before item 3");
     }
 }
 

@@ -39,6 +39,19 @@ TEST(ScriptParser, TypeAndLineKeepEveryCharacterAfterTheFirstBlank) {
     EXPECT_EQ(keysOf(parseScript("type #not a comment\r\n", "s")), "#not a comment");
 }
 
+// Scripts from any editor: CR LF, LF or lone CR line ends and a leading byte-order mark give the
+// same commands, and line numbers count every kind of line end.
+TEST(ScriptParser, LineEndsOfEveryKindAndAByteOrderMark) {
+    for (const char* script :
+         {"type ab\r\n\r\ntype cd\r\n", "type ab\n\ntype cd\n", "type ab\r\rtype cd\r",
+          "\xEF\xBB\xBFtype ab\n\ntype cd", "\xEF\xBB\xBFtype ab\r\n\rtype cd\n"}) {
+        EXPECT_EQ(keysOf(parseScript(script, "s")), "abcd") << script;
+    }
+    EXPECT_EQ(errorOf("\xEF\xBB\xBFwait 1\r\rbad\r"), "script.txt:3: unknown command 'bad'");
+    EXPECT_EQ(errorOf("type a\xEF\xBB\xBF\n"),
+              "script.txt:1: not a printable character in the text");
+}
+
 struct KeyCase {
     const char* line;
     Key key;

@@ -2,15 +2,17 @@
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <filesystem>
 #include <string>
 #include <vector>
 
-#include "ScratchDirectory.h"
-#include "data/AtomicFile.h"
+#include "../data/ScratchDirectory.h"
+#include "surface/AtomicFile.h"
 #include "surface/FatalError.h"
 
 namespace skyhop {
@@ -131,6 +133,79 @@ TEST(ReplaceFileAtomically, FailedWriteRemovesTheTemporaryFile) {
     EXPECT_EQ(report, "File too large");
     EXPECT_EQ(directory.readFile("SKYHOP.DEF"), "previous\r\n");
     EXPECT_EQ(entries("."), std::vector<std::string>{"SKYHOP.DEF"});
+}
+
+// Through a chain of links (one relative, one absolute) the final target is replaced in its own
+// directory; the links stay links, and nothing is left beside either.
+TEST(ReplaceFileAtomically, WritesThroughSymbolicLinksToTheTarget) {
+    test::ScratchDirectory directory;
+    fs::create_directories("store/deep");
+    directory.writeFile("store/deep/SKYHOP.DEF", "previous\r\n");
+    fs::create_symlink("deep/SKYHOP.DEF", "store/link.def");
+    fs::create_directory("station");
+    fs::create_symlink(fs::absolute("store/link.def"), "station/SKYHOP.DEF");
+
+    EXPECT_EQ(replaceReport("station/SKYHOP.DEF", "new\r\n"), "");
+    EXPECT_TRUE(fs::is_symlink("station/SKYHOP.DEF"));
+    EXPECT_TRUE(fs::is_symlink("store/link.def"));
+    EXPECT_EQ(directory.readFile("store/deep/SKYHOP.DEF"), "new\r\n");
+    EXPECT_EQ(entries("station"), std::vector<std::string>{"SKYHOP.DEF"});
+    EXPECT_EQ(entries("store/deep"), std::vector<std::string>{"SKYHOP.DEF"});
+
+    // A dangling link gets its target created.
+    fs::create_symlink("made.def", "dangling.def");
+    EXPECT_EQ(replaceReport("dangling.def", "made\r\n"), "");
+    EXPECT_TRUE(fs::is_symlink("dangling.def"));
+    EXPECT_EQ(directory.readFile("made.def"), "made\r\n");
+}
+
+TEST(ReplaceFileAtomically, FailureNamesTheFileAndTheReason) {
+    test::ScratchDirectory directory;
+    try {
+        replaceFileAtomically("no/SKYHOP.SCR", "x");
+        FAIL() << "no error";
+    } catch (const FatalError& e) {
+        EXPECT_EQ(e.detail(),
+                  (fs::current_path() / "no/SKYHOP.SCR").string() + ": No such file or directory");
+    }
+}
+
+// Temporary files of a writer that no longer runs go; those of running processes, other files
+// and the temporary files of other names stay.
+TEST(RemoveStaleTemporaries, RemovesOnlyThoseOfEndedWriters) {
+    test::ScratchDirectory directory;
+    const pid_t ended = ::fork();
+    if (ended == 0) ::_exit(0);
+    ASSERT_GT(ended, 0);
+    ::waitpid(ended, nullptr, 0);
+    const std::string dead = std::to_string(ended);
+    const std::string self = std::to_string(::getpid());
+    const std::string parent = std::to_string(::getppid());
+    for (const std::string& name :
+         {std::string("SKYHOP.DEF"), "SKYHOP.DEF.tmp-" + dead + "-0",
+          "SKYHOP.DEF.tmp-" + dead + "-17", "SKYHOP.DEF.tmp-" + self + "-3",
+          "SKYHOP.DEF.tmp-" + parent + "-0", "SKYHOP.DEF.tmp-" + dead,
+          "SKYHOP.DEF.tmp-" + dead + "-1x", std::string("SKYHOP.DEF.tmp-x-1"),
+          "SKYHOP.SCR.tmp-" + dead + "-0", "OTHER.DEF.tmp-" + dead + "-0"}) {
+        directory.writeFile(name, "x");
+    }
+    removeStaleTemporaries("SKYHOP.DEF");
+    std::vector<std::string> left = entries(".");
+    std::sort(left.begin(), left.end());
+    std::vector<std::string> expected = {
+        "OTHER.DEF.tmp-" + dead + "-0",    "SKYHOP.DEF",
+        "SKYHOP.DEF.tmp-" + dead,          "SKYHOP.DEF.tmp-" + dead + "-1x",
+        "SKYHOP.DEF.tmp-" + parent + "-0", "SKYHOP.DEF.tmp-" + self + "-3",
+        std::string("SKYHOP.DEF.tmp-x-1"), "SKYHOP.SCR.tmp-" + dead + "-0"};
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(left, expected);
+
+    // Beside a link's target, where the writes go.
+    fs::create_directory("store");
+    fs::rename("SKYHOP.SCR.tmp-" + dead + "-0", "store/real.scr.tmp-" + dead + "-0");
+    fs::create_symlink("store/real.scr", "SKYHOP.SCR");
+    removeStaleTemporaries("SKYHOP.SCR");
+    EXPECT_TRUE(entries("store").empty());
 }
 
 }  // namespace

@@ -1,0 +1,27 @@
+#pragma once
+// Replacing a file safely: the bytes go to a temporary file beside it, which is flushed to disk
+// and renamed over the old file. On any failure the temporary file is removed, the old file stays
+// whole, and FatalError carries the file layer's one-line report ("Disk full" for a full disk,
+// otherwise the system's text for the error) and, as its second line, the file and the reason.
+//
+// A name that is a symbolic link is followed: the link's target is replaced (atomically, beside
+// the target) and the link stays a link.
+
+#include <string>
+#include <string_view>
+
+namespace skyhop {
+
+void replaceFileAtomically(const std::string& fileName, std::string_view bytes);
+
+// The name the bytes of fileName finally live under: symbolic links followed (a relative link
+// from the link's own directory), up to a bound on the chain; the name itself when it is not a
+// link or does not exist.
+std::string finalLinkTarget(const std::string& fileName);
+
+// Removes the temporary files that replaceFileAtomically left beside fileName (or beside its
+// link target) in a process that no longer runs (killed during a save). Those of a running
+// process are left alone.
+void removeStaleTemporaries(const std::string& fileName);
+
+}  // namespace skyhop

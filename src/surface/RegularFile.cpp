@@ -1,0 +1,75 @@
+#include "surface/RegularFile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <string>
+
+#include "surface/FatalError.h"
+#include "surface/FileFailure.h"
+
+namespace skyhop {
+
+namespace {
+
+// Closes the descriptor when the read ends, however it ends.
+struct Descriptor {
+    int fd;
+    ~Descriptor() {
+        if (fd >= 0) ::close(fd);
+    }
+};
+
+const char* kindOf(mode_t mode) {
+    if (S_ISDIR(mode)) return "a directory";
+    if (S_ISCHR(mode)) return "a character device";
+    if (S_ISBLK(mode)) return "a block device";
+    if (S_ISFIFO(mode)) return "a FIFO";
+    if (S_ISSOCK(mode)) return "a socket";
+    return "not a regular file";
+}
+
+}  // namespace
+
+std::vector<unsigned char> readRegularFile(const std::string& fileName, std::size_t maxBytes) {
+    // Non-blocking, so that opening a FIFO without a writer does not wait; fstat then tells what
+    // was opened, with no window for the name to change in between.
+    const Descriptor file{::open(fileName.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC)};
+    if (file.fd < 0) throw readError(errno, fileName);
+    struct stat status;
+    if (::fstat(file.fd, &status) != 0) throw readError(errno, fileName);
+    if (!S_ISREG(status.st_mode)) {
+        throw FatalError(kNotRegularFile,
+                         fileDetail(fileName, std::string("is ") + kindOf(status.st_mode)));
+    }
+    const auto tooLarge = [&] {
+        return FatalError(kFileTooLarge,
+                          fileDetail(fileName, "more than " + std::to_string(maxBytes) + " bytes"));
+    };
+    if (static_cast<unsigned long long>(status.st_size) > maxBytes) throw tooLarge();
+
+    // The size may change while the file is read: read up to one byte past the bound.
+    std::vector<unsigned char> bytes(static_cast<std::size_t>(status.st_size) + 1);
+    std::size_t used = 0;
+    for (;;) {
+        if (used == bytes.size()) {
+            if (used > maxBytes) throw tooLarge();
+            bytes.resize(std::min(maxBytes + 1, used * 2 + 4096));
+        }
+        const ssize_t count = ::read(file.fd, bytes.data() + used, bytes.size() - used);
+        if (count < 0) {
+            if (errno == EINTR) continue;
+            throw readError(errno, fileName);
+        }
+        if (count == 0) break;
+        used += static_cast<std::size_t>(count);
+    }
+    if (used > maxBytes) throw tooLarge();
+    bytes.resize(used);
+    return bytes;
+}
+
+}  // namespace skyhop
