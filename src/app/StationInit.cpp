@@ -1,7 +1,9 @@
 #include "app/StationInit.h"
 
 #include <iostream>
+#include <iterator>
 #include <system_error>
+#include <vector>
 
 #include "data/DefaultsFile.h"
 #include "frontend/MachineClock.h"
@@ -22,6 +24,8 @@ namespace fs = std::filesystem;
 namespace {
 
 const char* const kStationFiles[] = {"SKYHOP.ATL", "SKYHOP.DEF", "WORLDMAP.DAT"};
+// Copied when the source has them: the call-sign lookups need them, the window does not.
+const char* const kLookupFiles[] = {"cty.dat", "callareas.txt"};
 
 bool holdsStationFiles(const fs::path& dir) {
     std::error_code ec;
@@ -89,7 +93,11 @@ int initStation(const fs::path& dir, const fs::path& source, const fs::path& exe
         return 1;
     }
     fs::path absoluteFrom = fs::absolute(from);
-    for (const char* name : kStationFiles) {
+    std::vector<const char*> names(std::begin(kStationFiles), std::end(kStationFiles));
+    for (const char* name : kLookupFiles) {
+        if (fs::is_regular_file(absoluteFrom / name, ec)) names.push_back(name);
+    }
+    for (const char* name : names) {
         fs::copy_file(absoluteFrom / name, dir / name, fs::copy_options::overwrite_existing, ec);
         if (ec) {
             std::cerr << "skyhop: cannot copy " << name << " to " << dir.string() << ": "
