@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/Constants.h"
+#include "core/SummerHour.h"
 #include "geo/SunPosition.h"
 
 namespace skyhop {
@@ -20,9 +21,7 @@ SunTimes sunTimesUtc(GeoPoint where, int monthIndex, float day) {
     // With the home on the Greenwich meridian the local clock runs on UTC, plus the summer hour
     // that the model adds to the solar noon from April to October.
     const SunPosition sun = sunPosition(monthIndex, day, 12.0f, 0.0f);
-    const int month = monthIndex + 1;
-    const float summerHour = month >= 4 && month <= 10 ? 1.0f : 0.0f;
-    const float noonUtc = sun.noonHours - summerHour - where.lon / 15.0f;
+    const float noonUtc = sun.noonHours - summerHours(monthIndex + 1) - where.lon / 15.0f;
     // cos H0 = −tan φ tan δ
     const float cosH0 = -std::tan(where.lat / DegreesPerRadian) * std::tan(sun.declination);
     SunTimes times;
