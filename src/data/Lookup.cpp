@@ -37,16 +37,14 @@ int lookup(Surface& surface, const DxAtlas& atlas, CandidateList& candidates, Se
     clearDialogPanel(surface);
     std::string query;
     if (field == SearchField::Prefix) {
-        query = surface.inputText("Enter DX Prefix");
+        query = surface.inputText("Enter DX Prefix", {}, kDialogPanelPromptRows);
     } else {
         surface.printLine("Enter Country Name ");
-        query = surface.inputText("");
+        query = surface.inputText("", {}, kDialogPanelPromptRows);
     }
     toUpperAscii(query);
-    // The prompt: row 5, and row 6 for the country.
-    blankDialogPanelRows(
-        surface, kDialogPanelFirstRow,
-        field == SearchField::Prefix ? kDialogPanelFirstRow : kDialogPanelFirstRow + 1);
+    // The prompt: row 5, and row 6 for the country, with any retries below.
+    blankDialogPanelRows(surface, kDialogPanelFirstRow, surface.cursorRow() - 1);
 
     const auto notFound = [&] {
         surface.print(query + " Not Found   ");
@@ -82,8 +80,11 @@ int lookup(Surface& surface, const DxAtlas& atlas, CandidateList& candidates, Se
         if (nextLine == 1) return notFound();
 
         const int lines = nextLine - 1;
+        // Retries keep to the empty line and the rows down to 23, leaving row 24 for the
+        // not-found message.
+        const PromptRows rows{surface.cursorRow() - 1, kDialogPanelLastRow - 1};
         const int choice = surface.inputWholeNumber(
-            "Select one ", [lines](int j) { return j >= 0 && j <= lines; });
+            "Select one ", [lines](int j) { return j >= 0 && j <= lines; }, rows);
         if (choice == 0) {
             if (examined == atlas.count()) return notFound();
             clearDialogPanel(surface);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "surface/DialogPanel.h"
 #include "surface/HomeClock.h"
 #include "surface/Surface.h"
 
@@ -17,8 +18,8 @@ void takeRealTime(Surface& surface, float homeLongitudeEast, SelectedDateTime& s
 }
 
 void runDateTimeDialog(Surface& surface, float homeLongitudeEast, SelectedDateTime& selected) {
-    std::string date = surface.inputText("Date (MM-DD) ");
-    std::string time = surface.inputText("Time (HH:MM) ");
+    std::string date = surface.inputText("Date (MM-DD) ", {}, kDialogPanelPromptRows);
+    std::string time = surface.inputText("Time (HH:MM) ", {}, kDialogPanelPromptRows);
     if (date.empty() || time.empty()) {
         const SelectedDateTime clock = homeClockTexts(surface, homeLongitudeEast);
         if (date.empty()) date = clock.dateText;

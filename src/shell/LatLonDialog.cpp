@@ -22,7 +22,8 @@ void runLatLonDialog(Surface& surface, CandidateList& candidates) {
     static constexpr std::array<InputKind, 2> kKinds = {InputKind::Number, InputKind::Number};
     clearDialogPanel(surface);
     surface.printLine("Enter DX Lat/Long ");
-    const std::vector<InputValue> reply = surface.promptedInput("", kKinds);
+    const std::vector<InputValue> reply =
+        surface.promptedInput("", kKinds, {}, kDialogPanelPromptRows);
     fillTypedPosition(candidates, std::get<float>(reply[0]), std::get<float>(reply[1]));
 }
 

@@ -36,6 +36,13 @@
 
 namespace skyhop {
 
+// The text rows a prompted input may write to, so that it keeps off a line below them (the
+// soft-key line) and every retry stays readable.
+struct PromptRows {
+    int first = 0;         // 0: the row the prompt starts on
+    int last = kTextRows;  // the reply stops at the end of this row
+};
+
 class Surface {
 public:
     explicit Surface(Platform& platform);
@@ -100,16 +107,23 @@ public:
     // ---- keyboard
     std::optional<Key> pollKey();  // never waits or echoes; raises function-key events
     Key waitKey();                 // no echo; no function-key events
+
     // Prints prompt and "? ", lets the user edit one line (printable keys, Backspace; Enter ends),
     // then parses it. A wrong reply prints a line break, "Redo from start", a line break and the
-    // prompt again. `accept`, when given, can refuse a reply that parsed, with the same message.
-    // The cursor ends at column 1 of the next row.
-    std::vector<InputValue> promptedInput(
-        std::string_view prompt, std::span<const InputKind> kinds,
-        const std::function<bool(const std::vector<InputValue>&)>& accept = {});
-    float inputNumber(std::string_view prompt);
-    int inputWholeNumber(std::string_view prompt, const std::function<bool(int)>& accept = {});
-    std::string inputText(std::string_view prompt);
+    // prompt again; when that would pass rows.last, the rows first … last are blanked (as far
+    // right as this input wrote) and the message and prompt start again on the first of them.
+    // `accept`, when given, can refuse a reply that parsed, with the same message. The cursor
+    // ends at column 1 of the next row.
+    using AcceptReply = std::function<bool(const std::vector<InputValue>&)>;
+    std::vector<InputValue> promptedInput(std::string_view prompt, std::span<const InputKind> kinds,
+                                          const AcceptReply& accept = {}, PromptRows rows = {});
+    float inputNumber(std::string_view prompt, const std::function<bool(float)>& accept = {},
+                      PromptRows rows = {});
+    int inputWholeNumber(std::string_view prompt, const std::function<bool(int)>& accept = {},
+                         PromptRows rows = {});
+    std::string inputText(std::string_view prompt,
+                          const std::function<bool(const std::string&)>& accept = {},
+                          PromptRows rows = {});
 
     // ---- events
     // Handler for F1 … F9 events; called with the key's number from pollKey while that key's
@@ -150,7 +164,10 @@ private:
     PixelRect viewport() const { return {vx1_, vy1_, vx2_, vy2_}; }
     bool yUpWindow() const { return hasWindow_ && wy2_ > wy1_; }
     void syncCursor();
-    std::string editLine();
+    std::string editLine(int lastCell);
+    void printPrompt(std::string_view prompt);
+    // Blanks columns 1 … columns of the rows; cursor to column 1 of the first.
+    void blankRows(int firstRow, int lastRow, int columns);
     void putChar(char c);
     void lineBreak();
     void plot(int x, int y, int colour);  // clipped to the viewport

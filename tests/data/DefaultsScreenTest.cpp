@@ -85,6 +85,16 @@ TEST_F(DefaultsScreenTest, PromptStandsOnRowTwentyThree) {
     EXPECT_EQ(surface.cursorColumn(), 53);  // behind the prompt's own blank and "? "
 }
 
+TEST_F(DefaultsScreenTest, EveryRetryShowsTheMessageAndAFreshPrompt) {
+    pushKey('5');
+    platform.pushLine("x");
+    platform.pushLine("y");
+    EXPECT_THROW(editDefaults(surface, defaults, homeChanged), ProgramEnd);
+    EXPECT_EQ(row(23), "Redo from start");
+    EXPECT_EQ(row(24), "Enter Min Elevation Launch Angle (deg)?");
+    EXPECT_EQ(row(25), "");
+}
+
 // One edit, accepted: what the file holds, then what the screen shows when read back.
 struct ItemCase {
     char key;

@@ -185,6 +185,24 @@ TEST_F(LookupTest, EighteenMatchesGoOnToASecondPage) {
     EXPECT_EQ(candidates.slot(1).label, "Land 18");
 }
 
+// On a full page the retries alternate on rows 22 and 23: the soft-key line on row 25 and the
+// not-found message on row 24 stay readable.
+TEST_F(LookupTest, RetriesOnAFullPageKeepOffTheSoftKeyLine) {
+    atlas = atlasOf(17, 0);
+    surface.moveCursor(25, 1);
+    surface.print(" F1Prfx");
+    EXPECT_EQ(run(false, {"K", "x", "99", "0"}), NoSelection);
+    EXPECT_EQ(row(21), "17 K  Land 17");
+    EXPECT_EQ(row(22), "Redo from start");
+    EXPECT_EQ(row(23), "Select one ? 0");
+    EXPECT_EQ(row(24), "K Not Found");
+    EXPECT_EQ(row(25), " F1Prfx");
+
+    EXPECT_EQ(run(false, {"K", "x", "x", "x", "3"}), 3);
+    for (int r = 5; r <= 24; ++r) EXPECT_EQ(row(r), "") << "row " << r;
+    EXPECT_EQ(row(25), " F1Prfx");
+}
+
 TEST_F(LookupTest, EmptyReplyListsEveryNonEmptyCandidate) {
     atlas.entries = {entry("", "No Prefix"), entry("A", "One"), entry("B", "")};
     EXPECT_THROW(run(false, {""}), ProgramEnd);

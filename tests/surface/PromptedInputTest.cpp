@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "surface/FatalError.h"
 #include "surface/QueuePlatform.h"
 #include "surface/Surface.h"
@@ -128,6 +132,79 @@ TEST_F(Input, NearTheBottomTheReplyStopsAtTheLastCell) {
     EXPECT_EQ(surface.cursorRow(), 25);
     EXPECT_EQ(surface.cursorColumn(), 1);
 }
+
+// Retries near the last row a prompt may use: row 25 holds a line that must stay whole.
+struct BottomCase {
+    const char* name;
+    int promptRow;
+    PromptRows rows;
+    std::vector<std::string> replies;  // the last one is accepted
+    float value;
+    std::vector<std::pair<int, std::string>> expected;  // rows after the input
+};
+
+class BottomRows : public Input, public ::testing::WithParamInterface<BottomCase> {};
+
+TEST_P(BottomRows, RetriesStayReadableAndKeepOffTheRowsBelow) {
+    const BottomCase& c = GetParam();
+    constexpr const char* kKeptLine = " F1Prfx F2Ctry";
+    const bool keepsRow25 = c.rows.last < 25;
+    if (keepsRow25) {
+        surface.moveCursor(25, 1);
+        surface.print(kKeptLine);
+    }
+    for (const std::string& reply : c.replies) platform.pushLine(reply);
+    surface.moveCursor(c.promptRow, 1);
+    const InputKind kinds[] = {InputKind::WholeNumber};
+    const auto values = surface.promptedInput("Pick", kinds, {}, c.rows);
+    EXPECT_EQ(values, (std::vector<InputValue>{c.value}));
+    for (const auto& [r, text] : c.expected) EXPECT_EQ(row(r), text) << "row " << r;
+    if (keepsRow25) {
+        EXPECT_EQ(row(25), kKeptLine);
+    }
+    EXPECT_EQ(platform.pending(), 0u);
+}
+
+const std::vector<std::string> kTenBadThenGood = {"a", "b", "c", "d", "e", "f",
+                                                  "g", "h", "i", "j", "5"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BottomRows,
+    ::testing::Values(
+        // A full page of a lookup: the empty line and the prompt row, one retry after another.
+        BottomCase{"OneRowLeft",
+                   23,
+                   {22, 23},
+                   {"x", "y", "3"},
+                   3,
+                   {{22, "Redo from start"}, {23, "Pick? 3"}, {24, ""}}},
+        // The defaults screen: the first retry goes below, the next starts again at the top.
+        BottomCase{"WholeScreen",
+                   23,
+                   {0, 25},
+                   {"x", "y", "4"},
+                   4,
+                   {{23, "Redo from start"}, {24, "Pick? 4"}, {25, ""}}},
+        BottomCase{"WholeScreenFirstRetry",
+                   23,
+                   {0, 25},
+                   {"x", "4"},
+                   4,
+                   {{23, "Pick? x"}, {24, "Redo from start"}, {25, "Pick? 4"}}},
+        // Ten refused replies in the dialog panel walk down to row 23, then start at row 5.
+        BottomCase{"PanelFromTheTop",
+                   5,
+                   {0, 24},
+                   kTenBadThenGood,
+                   5,
+                   {{5, "Redo from start"}, {6, "Pick? 5"}, {7, ""}, {23, ""}, {24, ""}}},
+        BottomCase{"LongReplyStopsAtTheLastRow",
+                   24,
+                   {0, 24},
+                   {std::string(99, '0') + "5"},
+                   0,
+                   {{24, "Pick? " + std::string(74, '0')}}}),
+    [](const auto& testCase) { return testCase.param.name; });
 
 TEST_F(Input, TheRunEndsWhenNoKeyWillCome) {
     platform.pushText("1");
