@@ -1,7 +1,7 @@
 # Sourced by ./run and ./test: makes sure the Debian packages the build needs are installed.
 # As root it installs what is missing with apt-get; otherwise it prints the one line to run.
 
-skyhop_packages=(cmake g++ make pkg-config libgtest-dev libgmock-dev libbenchmark-dev
+skyhop_packages=(cmake g++ make pkg-config python3 libgtest-dev libgmock-dev libbenchmark-dev
                  libsdl2-dev libpng-dev nlohmann-json3-dev libcli11-dev)
 # For ./fuzz: clang++ with libFuzzer and the sanitizer runtimes.
 skyhop_fuzz_packages=(clang-14 libclang-rt-14-dev)
