@@ -2,8 +2,8 @@
 
 #include <cstdio>
 
-#include "app/FeasibleBand.h"
 #include "core/BandTable.h"
+#include "propagation/FeasibleBand.h"
 #include "propagation/ModelConstants.h"
 
 namespace skyhop {

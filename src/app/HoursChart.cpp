@@ -5,10 +5,10 @@
 #include <cstdio>
 
 #include "app/ClockPlatform.h"
-#include "app/FeasibleBand.h"
 #include "core/BandTable.h"
 #include "core/SummerHour.h"
 #include "frontend/PngWriter.h"
+#include "propagation/FeasibleBand.h"
 #include "shell/Program.h"
 #include "surface/Surface.h"
 

@@ -7,11 +7,11 @@
 #include <memory>
 
 #include "app/ClockPlatform.h"
-#include "app/FeasibleBand.h"
 #include "app/GmtText.h"
 #include "app/HoursChart.h"
 #include "app/PredictionJson.h"
 #include "core/BandTable.h"
+#include "propagation/FeasibleBand.h"
 #include "shell/LatLonDialog.h"
 #include "shell/OffscreenStation.h"
 #include "shell/Program.h"

@@ -7,13 +7,13 @@
 #include <memory>
 
 #include "app/ClockPlatform.h"
-#include "app/FeasibleBand.h"
 #include "app/GmtText.h"
 #include "app/PredictionJson.h"
 #include "app/ReplyArgument.h"
 #include "app/SubcommandRunner.h"
 #include "core/BandTable.h"
 #include "data/Lookup.h"
+#include "propagation/FeasibleBand.h"
 #include "propagation/HopGeometry.h"
 #include "shell/OffscreenStation.h"
 #include "shell/PredictionRun.h"

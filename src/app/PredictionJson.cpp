@@ -1,7 +1,7 @@
 #include "app/PredictionJson.h"
 
-#include "app/FeasibleBand.h"
 #include "core/BandTable.h"
+#include "propagation/FeasibleBand.h"
 #include "propagation/ModelConstants.h"
 
 namespace skyhop {

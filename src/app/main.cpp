@@ -1,5 +1,6 @@
 // skyhop: the window (no arguments), a script run (--script FILE), a station directory
-// (--init DIR), one prediction (predict ...) or the open stations (open ...).
+// (--init DIR), one prediction (predict ...), the open stations (open ...) or a coverage map
+// (map ...).
 
 #include <CLI/CLI.hpp>
 #include <cstring>
@@ -8,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "app/MapCommand.h"
 #include "app/OpenCommand.h"
 #include "app/PredictCommand.h"
 #include "app/StationInit.h"
@@ -90,6 +92,7 @@ int main(int argc, char** argv) {
     if (argc >= 2 && std::strcmp(argv[1], "predict") == 0)
         return skyhop::predictMain(argc - 1, argv + 1);
     if (argc >= 2 && std::strcmp(argv[1], "open") == 0) return skyhop::openMain(argc - 1, argv + 1);
+    if (argc >= 2 && std::strcmp(argv[1], "map") == 0) return skyhop::mapMain(argc - 1, argv + 1);
 
     CLI::App app{"SKYHOP: HF propagation and DX mapping. Without options it opens the window.",
                  "skyhop"};
@@ -102,7 +105,9 @@ int main(int argc, char** argv) {
         ->needs(init);
     script->excludes(init);
     app.set_version_flag("--version", "skyhop " SKYHOP_VERSION);
-    app.footer(std::string("Also: skyhop predict --help, skyhop open --help\n\n") + kScriptHelp);
+    app.footer(
+        std::string("Also: skyhop predict --help, skyhop open --help, skyhop map --help\n\n") +
+        kScriptHelp);
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {

@@ -41,6 +41,10 @@ SeaMask::~SeaMask() = default;
 SeaMask::SeaMask(SeaMask&&) noexcept = default;
 SeaMask& SeaMask::operator=(SeaMask&&) noexcept = default;
 
+const Screen& SeaMask::geography() const {
+    return surface_->screen();
+}
+
 bool SeaMask::isSea(float x, float y) const {
     return surface_->screen().pixel(surface_->toPixelX(x), surface_->toPixelY(y)) == kSeaColour;
 }

@@ -12,6 +12,7 @@ namespace skyhop {
 
 struct MapImage;
 class Platform;
+class Screen;
 class Surface;
 
 class SeaMask : public SeaTest {
@@ -27,6 +28,8 @@ public:
     // frame), read with the same rounding as a pixel read of the displayed map. Const and free of
     // shared state: threads may ask at the same time.
     bool isSea(float x, float y) const override;
+    // The geography as drawn: frame, outlines in colour 7, sea in 1 and the land areas in 2.
+    const Screen& geography() const;
 
 private:
     float homeLongitude_;

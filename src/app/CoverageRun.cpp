@@ -1,0 +1,179 @@
+#include "app/CoverageRun.h"
+
+#include <cmath>
+#include <cstdio>
+#include <iostream>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "app/ClockPlatform.h"
+#include "coverage/CoverageFrame.h"
+#include "coverage/CoverageHour.h"
+#include "coverage/CoverageSweep.h"
+#include "coverage/CoverageText.h"
+#include "frontend/IndexedPng.h"
+#include "shell/OffscreenStation.h"
+#include "shell/Program.h"
+#include "surface/Surface.h"
+
+namespace skyhop {
+
+namespace {
+
+constexpr int kHoursPerDay = 24;
+constexpr int kSheetColumns = 6;  // the day as a sheet of 6 × 4 frames
+
+std::string homeText(const GeoPoint& home) {
+    char text[48];
+    std::snprintf(text, sizeof text, "%.1f%c %.1f%c", static_cast<double>(std::fabs(home.lat)),
+                  home.lat < 0 ? 'S' : 'N', static_cast<double>(std::fabs(home.lon)),
+                  home.lon < 0 ? 'W' : 'E');
+    return text;
+}
+
+struct Frame {
+    CoverageHour hour;
+    MapMarks marks;
+    std::string title[2];
+};
+
+class CoverageRun {
+public:
+    explicit CoverageRun(const CoverageRequest& request)
+        : request_(request),
+          surface_(platform_),
+          program_(std::make_unique<Program>(surface_)),
+          grid_(request.stepDeg),
+          legend_(legendBins(request.choice)) {
+        loadStationOffscreen(*program_);
+        program_->pathMode = request.longPath ? PathMode::Long : PathMode::Short;
+        landSeaTest(*program_);  // the geography, once for the day
+        date_ = request.date.empty() ? surface_.clockDate() : request.date;
+        const StationDefaults& d = program_->defaults;
+        home_ = {d.homeLatitude, d.homeLongitude};
+    }
+
+    int run() {
+        std::optional<CoverageTextWriter> text;
+        if (request_.csv || request_.json) {
+            text.emplace(std::cout,
+                         request_.csv ? CoverageTextFormat::Csv : CoverageTextFormat::Json, grid_,
+                         request_.choice.quantity, request_.hours);
+        }
+        if (!request_.hours) {
+            const std::string time = request_.time.empty() ? surface_.clockTime() : request_.time;
+            Frame frame = sweep(time);
+            if (text) text->add(frame.hour);
+            if (!request_.pngPath.empty()) writeSingle(frame);
+        } else {
+            writeDay(text);
+        }
+        if (text) text->finish();
+        return 0;
+    }
+
+private:
+    Frame sweep(const std::string& time) {
+        drawMapAt(*program_, date_, time);
+        const DerivedDateTime& when = program_->derived;
+        CoverageInputs inputs;
+        inputs.home = home_;
+        inputs.mode = program_->pathMode;
+        inputs.month = static_cast<std::int16_t>(when.monthIndex + 1);
+        inputs.day = when.day;
+        inputs.localTime = when.hours;
+        inputs.SSN = program_->defaults.sunspotNumber;
+        inputs.defaults = &program_->defaults;
+        inputs.seaTest = &*program_->seaMask;
+        const CoverageSweep cells = sweepCoverage(grid_, inputs, request_.threads);
+        Frame frame{coverageHour(cells, request_.choice, when.hours), {}, {}};
+        if (!request_.pngPath.empty()) {
+            frame.marks = mapMarks(surface_.screen(), program_->seaMask->geography());
+            frame.title[0] = quantityTitle(request_.choice) + " from " + homeText(home_);
+            if (request_.longPath) frame.title[0] += ", long path";
+            char line[80];
+            const int month = when.monthIndex;
+            std::snprintf(line, sizeof line, "%02d %s %s local, %s UTC, SSN %.0f",
+                          static_cast<int>(when.day),
+                          month >= 0 && month < 12 ? MonthNames[month].c_str() : "???",
+                          frame.hour.localTime.c_str(), frame.hour.utcTime.c_str(),
+                          static_cast<double>(inputs.SSN));
+            frame.title[1] = line;
+        }
+        return frame;
+    }
+
+    IndexedImage render(const Frame& frame) const {
+        FrameContent content;
+        content.grid = &grid_;
+        content.bins = &frame.hour.bins;
+        content.legend = &legend_;
+        content.marks = &frame.marks;
+        content.home = home_;
+        content.title[0] = frame.title[0];
+        content.title[1] = frame.title[1];
+        return renderCoverageFrame(content, request_.scale);
+    }
+
+    void writeSingle(const Frame& frame) const {
+        const IndexedImage image = render(frame);
+        IndexedPng png(request_.pngPath, image.width, image.height, framePalette(legend_));
+        for (int y = 0; y < image.height; ++y) {
+            png.writeRow(std::span(image.pixels)
+                             .subspan(static_cast<std::size_t>(y) * image.width, image.width));
+        }
+        png.finish();
+    }
+
+    // Hour by hour; with a picture, one row of the sheet (six hours) is held at a time.
+    void writeDay(std::optional<CoverageTextWriter>& text) {
+        const bool picture = !request_.pngPath.empty();
+        const int width = frameWidthPx(request_.scale), height = frameHeightPx(request_.scale);
+        std::optional<IndexedPng> png;
+        if (picture) {
+            png.emplace(request_.pngPath, width * kSheetColumns,
+                        height * (kHoursPerDay / kSheetColumns), framePalette(legend_));
+        }
+        std::vector<std::uint8_t> row(static_cast<std::size_t>(width) * kSheetColumns);
+        for (int first = 0; first < kHoursPerDay; first += kSheetColumns) {
+            std::vector<IndexedImage> images;
+            for (int hour = first; hour < first + kSheetColumns; ++hour) {
+                char time[8];
+                std::snprintf(time, sizeof time, "%02d:00", hour);
+                const Frame frame = sweep(time);
+                if (text) text->add(frame.hour);
+                if (picture) images.push_back(render(frame));
+            }
+            if (!picture) continue;
+            for (int y = 0; y < height; ++y) {
+                for (int f = 0; f < kSheetColumns; ++f) {
+                    const std::uint8_t* from =
+                        images[f].pixels.data() + static_cast<std::size_t>(y) * width;
+                    std::copy(from, from + width,
+                              row.begin() + static_cast<std::ptrdiff_t>(f) * width);
+                }
+                png->writeRow(row);
+            }
+        }
+        if (png) png->finish();
+    }
+
+    const CoverageRequest& request_;
+    ClockPlatform platform_;
+    Surface surface_;
+    std::unique_ptr<Program> program_;
+    CoverageGrid grid_;
+    std::vector<LegendBin> legend_;
+    std::string date_;
+    GeoPoint home_;
+};
+
+}  // namespace
+
+int runCoverage(const CoverageRequest& request) {
+    CoverageRun run(request);
+    return run.run();
+}
+
+}  // namespace skyhop

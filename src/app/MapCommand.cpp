@@ -1,0 +1,82 @@
+#include "app/MapCommand.h"
+
+#include <CLI/CLI.hpp>
+#include <string>
+
+#include "app/CoverageRun.h"
+#include "app/ReplyArgument.h"
+#include "app/SubcommandRunner.h"
+#include "core/BandTable.h"
+#include "coverage/CoverageFrame.h"
+#include "coverage/CoverageGrid.h"
+
+namespace skyhop {
+
+int mapMain(int argc, char** argv) {
+    CLI::App app{
+        "Draws a coverage map: every cell of a latitude-longitude grid predicted from the home "
+        "station of SKYHOP.DEF (in the working directory), each as `skyhop predict --to` gives "
+        "it, on the program's home-centred map with the outlines, the terminator, a title and a "
+        "legend; or the grid as CSV or JSON.",
+        "skyhop map"};
+    CoverageRequest request;
+    std::string show;
+    app.add_option("--show", show,
+                   "what to show: best-band (the feasible band with the strongest signal), muf, "
+                   "bands-open (how many bands are feasible) or pr (the signal on --band N)")
+        ->type_name("WHAT")
+        ->required()
+        ->check(CLI::IsMember({"best-band", "muf", "bands-open", "pr"}));
+    auto* band = app.add_option("--band", request.choice.band,
+                                "with --show pr: the band (1 = 3.5 MHz ... 8 = 28.5 MHz)")
+                     ->type_name("N")
+                     ->check(CLI::Range(1, kBandCount));
+    app.add_option("--date", request.date, "the date (default: the machine's clock)")
+        ->type_name("MM-DD");
+    auto* time =
+        app.add_option("--time", request.time, "the local time at home (default: the clock)")
+            ->type_name("HH:MM");
+    app.add_flag("--long", request.longPath, "the long path instead of the short one");
+    app.add_option("--step", request.stepDeg, "the grid step in degrees (default 1)")
+        ->type_name("DEG")
+        ->check(CLI::Range(kMinStepDeg, kMaxStepDeg));
+    auto* png = app.add_option("--png", request.pngPath, "draw the map as a PNG picture")
+                    ->type_name("FILE");
+    app.add_option("--scale", request.scale,
+                   "with --png: 1, 2 or 3 times the 400 x 283 map area (default 1)")
+        ->type_name("N")
+        ->check(CLI::Range(1, kMaxFrameScale))
+        ->needs(png);
+    auto* csv = app.add_flag("--csv", request.csv, "print the grid as CSV: lat,lon,<value>");
+    auto* json = app.add_flag("--json", request.json,
+                              "print the grid as a JSON list of {lat, lon, <value>}");
+    auto* hours = app.add_flag("--hours", request.hours,
+                               "every whole hour 00:00 ... 23:00 of the date: the picture "
+                               "becomes a sheet of 6 x 4 maps, the text gains local and utc");
+    app.add_option("--threads", request.threads,
+                   "threads to sweep the grid with (default: all; the output is the same)")
+        ->type_name("N")
+        ->check(CLI::PositiveNumber);
+    hours->excludes(time);
+    csv->excludes(json);
+    app.footer(
+        "Longitude is positive East in the output. The value is named bestBand (band 1 ... 8, 0 "
+        "for none), muf (MHz), bandsOpen or pr (dB). Feasible: PR > -20 dB, f > 0.8 x F.LUF and "
+        "f < 1.2 x Fmuf.\n"
+        "Exit status: 0 done, 1 a station file is missing or cut short or the picture cannot be "
+        "written, 2 bad arguments.");
+    const auto parse = [&] {
+        app.parse(argc, argv);
+        request.choice.quantity = *quantityFromName(show);
+        const bool pr = request.choice.quantity == CoverageQuantity::Pr;
+        if (pr && band->count() == 0) throw BadArgument{"--show pr needs --band N"};
+        if (!pr && band->count() != 0) throw BadArgument{"--band goes with --show pr only"};
+        if (request.pngPath.empty() && !request.csv && !request.json)
+            throw BadArgument{"give --png FILE, --csv or --json"};
+        request.date = typedText("--date", request.date);
+        request.time = typedText("--time", request.time);
+    };
+    return runSubcommand("map", app, parse, [&] { return runCoverage(request); });
+}
+
+}  // namespace skyhop

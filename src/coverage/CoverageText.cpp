@@ -1,0 +1,92 @@
+#include "coverage/CoverageText.h"
+
+#include <charconv>
+
+namespace skyhop {
+
+namespace {
+
+constexpr std::size_t kFlushBytes = 1 << 16;
+
+std::string number(float value) {
+    char text[32];
+    const auto result = std::to_chars(text, text + sizeof text, value);
+    return std::string(text, result.ptr);
+}
+
+}  // namespace
+
+CoverageTextWriter::CoverageTextWriter(std::ostream& out, CoverageTextFormat format,
+                                       const CoverageGrid& grid, CoverageQuantity quantity,
+                                       bool withTimes)
+    : out_(out), format_(format), grid_(grid), quantity_(quantity), withTimes_(withTimes) {
+    if (format_ == CoverageTextFormat::Csv) {
+        put(withTimes_ ? "local,utc,lat,lon," : "lat,lon,");
+        put(std::string(quantityKey(quantity_)) + "\n");
+    } else if (withTimes_) {
+        put("[");
+    }
+}
+
+CoverageTextWriter::~CoverageTextWriter() {
+    flush();
+}
+
+void CoverageTextWriter::put(const std::string& text) {
+    buffer_ += text;
+    if (buffer_.size() >= kFlushBytes) flush();
+}
+
+void CoverageTextWriter::flush() {
+    out_.write(buffer_.data(), static_cast<std::streamsize>(buffer_.size()));
+    buffer_.clear();
+}
+
+void CoverageTextWriter::add(const CoverageHour& hour) {
+    if (format_ == CoverageTextFormat::Csv) {
+        csvHour(hour);
+    } else if (withTimes_) {
+        put(hoursWritten_ == 0 ? "\n" : ",\n");
+        put("  {\"local\": \"" + hour.localTime + "\", \"utc\": \"" + hour.utcTime +
+            "\", \"cells\": ");
+        jsonCells(hour, "  ");
+        put("}");
+    } else {
+        jsonCells(hour, "");
+    }
+    ++hoursWritten_;
+}
+
+void CoverageTextWriter::finish() {
+    if (format_ == CoverageTextFormat::Json) put(withTimes_ ? "\n]\n" : "\n");
+    flush();
+}
+
+void CoverageTextWriter::csvHour(const CoverageHour& hour) {
+    const std::string times = withTimes_ ? hour.localTime + "," + hour.utcTime + "," : "";
+    std::size_t cell = 0;
+    for (int row = 0; row < grid_.rows(); ++row) {
+        const std::string lat = times + number(grid_.latitude(row)) + ",";
+        for (int column = 0; column < grid_.columns(); ++column, ++cell) {
+            put(lat + number(grid_.longitude(column)) + "," +
+                valueText(hour.values[cell], quantity_) + "\n");
+        }
+    }
+}
+
+void CoverageTextWriter::jsonCells(const CoverageHour& hour, const std::string& indent) {
+    const std::string key = std::string(", \"") + quantityKey(quantity_) + "\": ";
+    put("[");
+    std::size_t cell = 0;
+    for (int row = 0; row < grid_.rows(); ++row) {
+        const std::string lat =
+            indent + "  {\"lat\": " + number(grid_.latitude(row)) + ", \"lon\": ";
+        for (int column = 0; column < grid_.columns(); ++column, ++cell) {
+            put((cell == 0 ? "\n" : ",\n") + lat + number(grid_.longitude(column)) + key +
+                valueText(hour.values[cell], quantity_) + "}");
+        }
+    }
+    put("\n" + indent + "]");
+}
+
+}  // namespace skyhop

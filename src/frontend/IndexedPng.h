@@ -1,0 +1,34 @@
+#pragma once
+// A PNG of 8-bit palette indices, written row by row so that a large picture never has to be
+// held whole.
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace skyhop {
+
+class IndexedPng {
+public:
+    // Creates the file (replacing it); FatalError when it cannot. palette: 0xRRGGBB, at most
+    // 256 entries.
+    IndexedPng(const std::string& path, int width, int height,
+               const std::vector<std::uint32_t>& palette);
+    ~IndexedPng();
+    IndexedPng(const IndexedPng&) = delete;
+    IndexedPng& operator=(const IndexedPng&) = delete;
+
+    // The next row from the top, width indices; FatalError when it cannot be written.
+    void writeRow(std::span<const std::uint8_t> row);
+    // After the last row; FatalError when the file cannot be completed.
+    void finish();
+
+private:
+    struct State;
+    std::unique_ptr<State> state_;
+    std::string path_;
+};
+
+}  // namespace skyhop

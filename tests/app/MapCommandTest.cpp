@@ -1,0 +1,135 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "PalettePng.h"
+#include "SessionTestStation.h"
+
+namespace skyhop::test {
+namespace {
+
+constexpr const char* kWhen = " --date 06-21 --time 12:00";
+
+nlohmann::json mapJson(const TestStation& station, const std::string& arguments) {
+    const ProgramRun run = station.run("map " + arguments + kWhen + " --json");
+    EXPECT_EQ(run.status, 0) << run.err;
+    return nlohmann::json::parse(run.out);
+}
+
+// A sample of a 30° grid against `predict --to` for the same point (longitude typed positive
+// West): the MUF, the feasible bands, the strongest of them and the PR of band 4.
+TEST(MapCommand, CellsAreThePredictionsOfPredictTo) {
+    TestStation station;
+    const nlohmann::json muf = mapJson(station, "--show muf --step 30");
+    const nlohmann::json open = mapJson(station, "--show bands-open --step 30");
+    const nlohmann::json best = mapJson(station, "--show best-band --step 30");
+    const nlohmann::json pr = mapJson(station, "--show pr --band 4 --step 30");
+    ASSERT_EQ(muf.size(), 7u * 12u);
+    for (std::size_t cell : {0u, 15u, 30u, 41u, 45u, 50u, 58u, 66u, 83u}) {
+        const float lat = muf[cell]["lat"].get<float>(), lon = muf[cell]["lon"].get<float>();
+        const ProgramRun run =
+            station.run("predict --to " + fixed(lat, 0) + "," + fixed(-lon, 0) + kWhen + " --json");
+        ASSERT_EQ(run.status, 0) << run.err;
+        const nlohmann::json p = nlohmann::json::parse(run.out);
+        const std::string where = "cell " + std::to_string(cell);
+        EXPECT_EQ(muf[cell]["muf"].get<float>(), p["Fmuf"].get<float>()) << where;
+        int feasible = 0, strongest = 0;
+        float strongestPR = 0;
+        for (const nlohmann::json& b : p["bands"]) {
+            if (!b["feasible"].get<bool>()) continue;
+            ++feasible;
+            if (strongest == 0 || b["PR"].get<float>() >= strongestPR) {
+                strongest = b["band"].get<int>();
+                strongestPR = b["PR"].get<float>();
+            }
+        }
+        EXPECT_EQ(open[cell]["bandsOpen"].get<int>(), feasible) << where;
+        EXPECT_EQ(best[cell]["bestBand"].get<int>(), strongest) << where;
+        EXPECT_EQ(pr[cell]["pr"].get<float>(), p["bands"][3]["PR"].get<float>()) << where;
+        EXPECT_EQ(pr[cell]["lat"], muf[cell]["lat"]);
+        EXPECT_EQ(pr[cell]["lon"], muf[cell]["lon"]);
+    }
+}
+
+TEST(MapCommand, EveryThreadCountWritesTheSameBytes) {
+    TestStation station;
+    const std::string arguments = std::string("map --show best-band --step 5") + kWhen;
+    const ProgramRun one = station.run(arguments + " --csv --threads 1 --png one.png");
+    ASSERT_EQ(one.status, 0) << one.err;
+    for (const char* threads : {" --threads 5", ""}) {
+        const ProgramRun many = station.run(arguments + " --csv --png many.png" + threads);
+        ASSERT_EQ(many.status, 0) << many.err;
+        EXPECT_EQ(many.out, one.out) << threads;
+        EXPECT_EQ(station.read("many.png"), station.read("one.png")) << threads;
+    }
+}
+
+// The golden pictures were made by the program itself, checked by eye and kept: a 10° grid of
+// the fixture station on 21 June at 12:00 local.
+TEST(MapCommand, GoldenPictureOfEachQuantity) {
+    TestStation station;
+    const std::filesystem::path golden = std::filesystem::path(SKYHOP_FIXTURES) / "coverage";
+    for (const char* show : {"best-band", "muf", "bands-open", "pr --band 6"}) {
+        std::string name = show;
+        name = name.substr(0, name.find(' '));
+        const ProgramRun run =
+            station.run(std::string("map --step 10 --png out.png --show ") + show + kWhen);
+        ASSERT_EQ(run.status, 0) << run.err;
+        const PalettePng picture = readPalettePng((station.dir() / "out.png").string());
+        EXPECT_EQ(picture.width, 400u) << name;
+        EXPECT_EQ(picture.height, 344u) << name;
+        EXPECT_TRUE(picture == readPalettePng((golden / (name + ".png")).string())) << name;
+    }
+}
+
+TEST(MapCommand, ScalesAndTheSheetOfTheDay) {
+    TestStation station;
+    const std::string arguments = std::string("map --show muf --date 06-21");
+    ASSERT_EQ(station.run(arguments + " --step 15 --time 12:00 --png big.png --scale 3").status, 0);
+    const PalettePng big = readPalettePng((station.dir() / "big.png").string());
+    EXPECT_EQ(big.width, 1200u);
+    EXPECT_EQ(big.height, 3u * 344u);
+
+    const ProgramRun day = station.run(arguments + " --step 15 --hours --png day.png --csv");
+    ASSERT_EQ(day.status, 0) << day.err;
+    const PalettePng sheet = readPalettePng((station.dir() / "day.png").string());
+    EXPECT_EQ(sheet.width, 6u * 400u);
+    EXPECT_EQ(sheet.height, 4u * 344u);
+    const std::vector<std::string> lines = day.outLines();
+    const std::size_t cells = 13u * 24u;
+    ASSERT_EQ(lines.size(), 1 + 24 * cells);
+    EXPECT_EQ(lines[0], "local,utc,lat,lon,muf");
+    EXPECT_EQ(lines[1].substr(0, 19), "00:00,04:00,90,-180");
+    EXPECT_EQ(lines[24 * cells].substr(0, 19), "23:00,03:00,-90,165");
+
+    const ProgramRun json = station.run(arguments + " --hours --json --step 30");
+    ASSERT_EQ(json.status, 0) << json.err;
+    const nlohmann::json hours = nlohmann::json::parse(json.out);
+    ASSERT_EQ(hours.size(), 24u);
+    EXPECT_EQ(hours[12]["local"], "12:00");
+    EXPECT_EQ(hours[12]["utc"], "16:00");
+    EXPECT_EQ(hours[12]["cells"], mapJson(station, "--show muf --step 30"));
+}
+
+TEST(MapCommand, BadArgumentsEndWithStatusTwo) {
+    TestStation station;
+    for (const char* arguments :
+         {"--show pr --json", "--show muf --band 3 --json", "--show colour --json", "--show muf",
+          "--show muf --step 0 --json", "--show muf --step 45 --json",
+          "--show muf --scale 4 --png x.png", "--show muf --scale 2 --json",
+          "--show muf --csv --json", "--show muf --hours --time 12:00 --json",
+          "--show muf --threads 0 --json"}) {
+        const ProgramRun run = station.run(std::string("map ") + arguments);
+        EXPECT_EQ(run.status, 2) << arguments;
+        EXPECT_EQ(run.out, "") << arguments;
+        EXPECT_NE(run.err.find("skyhop map: "), std::string::npos) << arguments << run.err;
+    }
+    const ProgramRun unwritable = station.run("map --show muf --png no/such/dir.png");
+    EXPECT_EQ(unwritable.status, 1);
+}
+
+}  // namespace
+}  // namespace skyhop::test
