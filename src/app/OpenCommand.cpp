@@ -196,8 +196,8 @@ int openMain(int argc, char** argv) {
         "Exit status: 0 done, 1 a station file is missing or cut short, 2 bad arguments.");
     const auto parse = [&] {
         app.parse(argc, argv);
-        request.date = typedText("--date", request.date);
-        request.time = typedText("--time", request.time);
+        request.date = typedDate("--date", request.date);
+        request.time = typedTime("--time", request.time);
     };
     return runSubcommand("open", app, parse, [&] { return run(request); });
 }

@@ -15,6 +15,7 @@
 #include "app/PredictionJson.h"
 #include "app/ReplyArgument.h"
 #include "app/SubcommandRunner.h"
+#include "geo/Angles.h"
 #include "shell/LatLonDialog.h"
 #include "shell/OffscreenStation.h"
 #include "shell/PredictionRun.h"
@@ -140,9 +141,11 @@ int predictMain(int argc, char** argv) {
                                                                InputKind::Number};
         const std::vector<InputValue> position = parseLikeReply("--to", to, kPosition);
         request.latitude = std::get<float>(position[0]);
+        if (!latitudeInRange(request.latitude))
+            throw BadArgument{"--to: latitude beyond 90 degrees in \"" + to + "\""};
         request.longitudeWest = std::get<float>(position[1]);
-        request.date = typedText("--date", request.date);
-        request.time = typedText("--time", request.time);
+        request.date = typedDate("--date", request.date);
+        request.time = typedTime("--time", request.time);
     };
     return runSubcommand("predict", app, parse, [&] {
         if (hours) {

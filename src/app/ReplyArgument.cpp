@@ -4,6 +4,8 @@
 #include <optional>
 #include <variant>
 
+#include "geo/DateTimeText.h"
+
 namespace skyhop {
 
 std::vector<InputValue> parseLikeReply(const std::string& option, const std::string& text,
@@ -17,6 +19,20 @@ std::string typedText(const std::string& option, const std::string& text) {
     static constexpr std::array<InputKind, 1> kText = {InputKind::Text};
     if (text.empty()) return text;
     return std::get<std::string>(parseLikeReply(option, text, kText)[0]);
+}
+
+std::string typedDate(const std::string& option, const std::string& text) {
+    std::string date = typedText(option, text);
+    if (!date.empty() && !dateTextInRange(date))
+        throw BadArgument{option + ": no such date \"" + text + "\""};
+    return date;
+}
+
+std::string typedTime(const std::string& option, const std::string& text) {
+    std::string time = typedText(option, text);
+    if (!time.empty() && !timeTextInRange(time))
+        throw BadArgument{option + ": no such time \"" + text + "\""};
+    return time;
 }
 
 }  // namespace skyhop

@@ -19,5 +19,9 @@ std::vector<InputValue> parseLikeReply(const std::string& option, const std::str
                                        std::span<const InputKind> kinds);
 // A date or time text as one typed text item (an empty text stays empty).
 std::string typedText(const std::string& option, const std::string& text);
+// As typedText, refused as F4 refuses it when it names no real day ("--date") or time ("--time"):
+// BadArgument "--option: no such date \"text\"" (or time).
+std::string typedDate(const std::string& option, const std::string& text);
+std::string typedTime(const std::string& option, const std::string& text);
 
 }  // namespace skyhop

@@ -96,8 +96,11 @@ void editDefaults(Surface& surface, StationDefaults& defaults, bool& homeChanged
             case 2: {
                 static constexpr std::array<InputKind, 2> kKinds = {InputKind::Number,
                                                                     InputKind::Number};
-                const std::vector<InputValue> reply = surface.promptedInput(
-                    "Enter Home Lat/Lon (+ For North Lat and West Lon) ", kKinds);
+                const std::vector<InputValue> reply =
+                    surface.promptedInput("Enter Home Lat/Lon (+ For North Lat and West Lon) ",
+                                          kKinds, [](const std::vector<InputValue>& values) {
+                                              return latitudeInRange(std::get<float>(values[0]));
+                                          });
                 defaults.homeLatitude = std::get<float>(reply[0]);
                 defaults.homeLongitude = homeLongitudeFromEntry(std::get<float>(reply[1]));
                 homeChanged = true;

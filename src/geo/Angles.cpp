@@ -46,6 +46,18 @@ float relativeLon(float lonDeg, float homeLonDeg) {
     return d;
 }
 
+float wrappedLongitude(float lonDeg) {
+    if (std::fabs(lonDeg) <= 180.0f) return lonDeg;
+    float d = std::fmod(lonDeg, 360.0f);  // exact, with the sign of lonDeg
+    if (d > 180.0f) d -= 360.0f;
+    if (d < -180.0f) d += 360.0f;
+    return d;
+}
+
+bool latitudeInRange(float latDeg) {
+    return latDeg >= -90.0f && latDeg <= 90.0f;
+}
+
 std::string twoDigitText(float x) {
     // rint rounds halves to even in the default rounding mode.
     char text[64];

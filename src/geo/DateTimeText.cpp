@@ -1,5 +1,6 @@
 #include "geo/DateTimeText.h"
 
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -11,6 +12,8 @@ namespace {
 bool isDigit(char c) {
     return c >= '0' && c <= '9';
 }
+
+constexpr std::array<int, 12> kDaysInMonth = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 
 }  // namespace
 
@@ -59,6 +62,20 @@ DerivedDateTime deriveDateTime(const SelectedDateTime& selected) {
     // T = hours + minutes / 60
     derived.hours = numberAt(selected.timeText, 0) + numberAt(selected.timeText, 3) / 60.0f;
     return derived;
+}
+
+bool dateTextInRange(std::string_view dateText) {
+    const float month = numberAt(dateText, 0);
+    const float day = numberAt(dateText, 3);
+    if (!(month >= 1.0f && month <= 12.0f)) return false;  // NaN refused too
+    const int index = static_cast<int>(std::nearbyint(month - 1.0f));
+    return day >= 1.0f && day <= static_cast<float>(kDaysInMonth[index]);
+}
+
+bool timeTextInRange(std::string_view timeText) {
+    const float hours = numberAt(timeText, 0);
+    const float minutes = numberAt(timeText, 3);
+    return hours >= 0.0f && hours < 24.0f && minutes >= 0.0f && minutes < 60.0f;
 }
 
 }  // namespace skyhop

@@ -20,5 +20,11 @@ struct DerivedDateTime {
 // The number at a position: blanks skipped, the longest decimal number there; none gives 0.
 float numberAt(std::string_view text, std::size_t position);
 DerivedDateTime deriveDateTime(const SelectedDateTime& selected);
+// Whether the numbers read from a date text name a real day: month 1 … 12 and a day 1 … its
+// length (29 February included, there is no year).
+bool dateTextInRange(std::string_view dateText);
+// Whether the numbers read from a time text name a real time: hour 0 … 23, minute 0 … 59
+// (fractions below the next whole one included).
+bool timeTextInRange(std::string_view timeText);
 
 }  // namespace skyhop

@@ -18,8 +18,15 @@ void takeRealTime(Surface& surface, float homeLongitudeEast, SelectedDateTime& s
 }
 
 void runDateTimeDialog(Surface& surface, float homeLongitudeEast, SelectedDateTime& selected) {
-    std::string date = surface.inputText("Date (MM-DD) ", {}, kDialogPanelPromptRows);
-    std::string time = surface.inputText("Time (HH:MM) ", {}, kDialogPanelPromptRows);
+    // An empty reply stands for the clock; any other must name a real day and time.
+    std::string date = surface.inputText(
+        "Date (MM-DD) ",
+        [](const std::string& text) { return text.empty() || dateTextInRange(text); },
+        kDialogPanelPromptRows);
+    std::string time = surface.inputText(
+        "Time (HH:MM) ",
+        [](const std::string& text) { return text.empty() || timeTextInRange(text); },
+        kDialogPanelPromptRows);
     if (date.empty() || time.empty()) {
         const SelectedDateTime clock = homeClockTexts(surface, homeLongitudeEast);
         if (date.empty()) date = clock.dateText;

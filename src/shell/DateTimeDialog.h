@@ -13,7 +13,7 @@ SelectedDateTime homeClockTexts(Surface& surface, float homeLongitudeEast);
 // Date text and time text = the home's clock texts.
 void takeRealTime(Surface& surface, float homeLongitudeEast, SelectedDateTime& selected);
 // Asks "Date (MM-DD) " and "Time (HH:MM) " in the current colour; an empty reply takes the
-// clock's text for that one alone.
+// clock's text for that one alone, and a date or time that names no real one is asked again.
 void runDateTimeDialog(Surface& surface, float homeLongitudeEast, SelectedDateTime& selected);
 
 }  // namespace skyhop

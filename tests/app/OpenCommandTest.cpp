@@ -133,7 +133,8 @@ TEST_P(OpenArguments, BadArgumentsGiveOneLineAndStatusTwo) {
 }
 INSTANTIATE_TEST_SUITE_P(Cases, OpenArguments,
                          ::testing::Values("--band 0", "--band 9", "--band x", "--time 12,00",
-                                           "extra", "--to 40,75"));
+                                           "extra", "--to 40,75", "--time 12:1E39", "--time 24:00",
+                                           "--date 04-31"));
 
 TEST(Open, MissingAtlasEndsWithFileNotFound) {
     TestStation station;

@@ -132,7 +132,10 @@ TEST_P(PredictArguments, BadArgumentsGiveOneLineAndStatusTwo) {
 INSTANTIATE_TEST_SUITE_P(Cases, PredictArguments,
                          ::testing::Values("", "--to 40", "--to 40,75,3", "--to abc,75",
                                            "--to 40,75 --date 06,21", "--to 40,75 --bogus",
-                                           "--to 40,75 extra", "--to 40,75 --time"));
+                                           "--to 40,75 extra", "--to 40,75 --time", "--to 95,75",
+                                           "--to 40,75 --time 12:1E39", "--to 40,75 --date 13-01",
+                                           "--to 40,75 --date 02-30",
+                                           "--to 40,75 --hours --date 00-10"));
 
 TEST(PredictCommand, NegativeNumbersAreAPosition) {
     TestStation station;

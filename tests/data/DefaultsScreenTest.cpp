@@ -238,6 +238,15 @@ INSTANTIATE_TEST_SUITE_P(
                       LongitudeCase{"540", -180, " 180.0"}, LongitudeCase{"-540", 180, "-180.0"},
                       LongitudeCase{"-725", 5, "  -5.0"}));
 
+TEST_F(DefaultsScreenTest, HomeLatitudeBeyondNinetyIsAskedAgain) {
+    pushKey('2');
+    platform.pushLine("91,75");
+    platform.pushLine("-90,75");
+    EXPECT_THROW(editDefaults(surface, defaults, homeChanged), ProgramEnd);
+    EXPECT_EQ(defaults.homeLatitude, -90.0f);
+    EXPECT_EQ(platform.pending(), 0u);
+}
+
 struct PolarisationCase {
     const char* typed;
     const char* stored;

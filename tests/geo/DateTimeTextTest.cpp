@@ -62,5 +62,37 @@ INSTANTIATE_TEST_SUITE_P(
                       DeriveCase{"13-40", "25:99", 12, 40, 25 + 99 / 60.0f},  // unchecked
                       DeriveCase{"", "", -1, 0, 0}));
 
+// Read by the fixed positions as the terminator reads them: "6-21" is 1 June, a real day.
+struct RangeCase {
+    const char* text;
+    bool inRange;
+};
+
+class DateRangeTest : public ::testing::TestWithParam<RangeCase> {};
+TEST_P(DateRangeTest, NamesARealDay) {
+    EXPECT_EQ(dateTextInRange(GetParam().text), GetParam().inRange) << GetParam().text;
+}
+INSTANTIATE_TEST_SUITE_P(Dates, DateRangeTest,
+                         ::testing::Values(RangeCase{"06-21", true}, RangeCase{"06-21-2026", true},
+                                           RangeCase{"6-21", true}, RangeCase{"01-01", true},
+                                           RangeCase{"12-31", true}, RangeCase{"02-29", true},
+                                           RangeCase{"02-30", false}, RangeCase{"04-31", false},
+                                           RangeCase{"13-01", false}, RangeCase{"00-10", false},
+                                           RangeCase{"06-00", false}, RangeCase{"06-1E39", false},
+                                           RangeCase{"-1-10", false}, RangeCase{"June", false}));
+
+class TimeRangeTest : public ::testing::TestWithParam<RangeCase> {};
+TEST_P(TimeRangeTest, NamesARealTime) {
+    EXPECT_EQ(timeTextInRange(GetParam().text), GetParam().inRange) << GetParam().text;
+}
+INSTANTIATE_TEST_SUITE_P(Times, TimeRangeTest,
+                         ::testing::Values(RangeCase{"00:00", true}, RangeCase{"23:59", true},
+                                           RangeCase{"12:30:45", true}, RangeCase{"1:30", true},
+                                           RangeCase{"noon",
+                                                     true},  // no number reads as 0: midnight
+                                           RangeCase{"24:00", false}, RangeCase{"12:60", false},
+                                           RangeCase{"12:1E39", false}, RangeCase{"-1:00", false},
+                                           RangeCase{"1E39:00", false}));
+
 }  // namespace
 }  // namespace skyhop

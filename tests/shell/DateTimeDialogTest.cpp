@@ -90,6 +90,24 @@ TEST_F(DateTime, CommaInAReplyIsAskedAgain) {
     EXPECT_EQ(session.program->selected.timeText, "10:00");
 }
 
+// A date or time that names no real one is asked again, as an unreadable reply is.
+TEST_F(DateTime, ImpossibleDatesAndTimesAreAskedAgain) {
+    session.key(4);
+    session.line("13-01");
+    session.line("02-30");
+    session.line("09-22");
+    session.line("12:1E39");
+    session.line("24:00");
+    session.line("00:00");
+    session.menu();
+    EXPECT_EQ(rowText(session.screen(), 6), "Redo from start");
+    EXPECT_EQ(rowText(session.screen(), 9), "Date (MM-DD) ? 09-22");
+    EXPECT_EQ(rowText(session.screen(), 14), "Time (HH:MM) ? 00:00");
+    EXPECT_EQ(session.program->selected.dateText, "09-22");
+    EXPECT_EQ(session.program->selected.timeText, "00:00");
+    EXPECT_EQ(status(), "22 Sep  00:00 Local");
+}
+
 // A front end reading Greenwich time (the window, a script without `clock`, the commands): the
 // status line shows the home's local clock time and the prediction works at the true GMT.
 struct GreenwichCase {
