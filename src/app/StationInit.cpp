@@ -1,17 +1,20 @@
 #include "app/StationInit.h"
 
 #include <iostream>
-#include <iterator>
+#include <string_view>
 #include <system_error>
 #include <vector>
 
 #include "data/DefaultsFile.h"
+#include "data/TextItemReader.h"
 #include "frontend/MachineClock.h"
 #include "frontend/ScriptParser.h"
 #include "frontend/ScriptPlatform.h"
 #include "shell/Program.h"
+#include "surface/AtomicFile.h"
 #include "surface/FatalError.h"
 #include "surface/NumberText.h"
+#include "surface/RegularFile.h"
 #include "surface/Surface.h"
 
 #ifndef SKYHOP_SHARE_DIR
@@ -92,18 +95,20 @@ int initStation(const fs::path& dir, const fs::path& source, const fs::path& exe
         std::cerr << "skyhop: cannot create " << dir.string() << ": " << ec.message() << '\n';
         return 1;
     }
-    fs::path absoluteFrom = fs::absolute(from);
-    std::vector<const char*> names(std::begin(kStationFiles), std::end(kStationFiles));
+    // Each copy is written whole or not at all (FatalError naming the file), and SKYHOP.DEF comes
+    // last: a directory holding it holds every station file.
+    const fs::path absoluteFrom = fs::absolute(from);
+    std::vector<const char*> names = {"SKYHOP.ATL", "WORLDMAP.DAT"};
     for (const char* name : kLookupFiles) {
         if (fs::is_regular_file(absoluteFrom / name, ec)) names.push_back(name);
     }
+    names.push_back("SKYHOP.DEF");
     for (const char* name : names) {
-        fs::copy_file(absoluteFrom / name, dir / name, fs::copy_options::overwrite_existing, ec);
-        if (ec) {
-            std::cerr << "skyhop: cannot copy " << name << " to " << dir.string() << ": "
-                      << ec.message() << '\n';
-            return 1;
-        }
+        const std::vector<unsigned char> bytes =
+            readRegularFile((absoluteFrom / name).string(), kMaxTextFileBytes);
+        replaceFileAtomically(
+            (dir / name).string(),
+            std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
     }
 
     // The program reads and writes its files in the working directory.

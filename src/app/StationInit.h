@@ -18,7 +18,8 @@ std::vector<std::filesystem::path> stationSourceCandidates(const std::filesystem
 // East as in SKYHOP.DEF).
 std::string stationInitScript(float homeLatitude, float homeLongitude);
 
-// Returns the exit status; reports on stdout/stderr. FatalError from the program run propagates.
+// Returns the exit status; reports on stdout/stderr. FatalError from copying the files (written
+// whole or not at all) and from the program run propagates.
 // An empty `source` uses the first candidate that holds all three files.
 int initStation(const std::filesystem::path& dir, const std::filesystem::path& source,
                 const std::filesystem::path& executable);

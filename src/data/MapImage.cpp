@@ -1,11 +1,11 @@
 #include "data/MapImage.h"
 
 #include <algorithm>
-#include <fstream>
 #include <string>
+#include <vector>
 
 #include "surface/AtomicFile.h"
-#include "surface/FatalError.h"
+#include "surface/RegularFile.h"
 
 namespace skyhop {
 
@@ -14,6 +14,18 @@ namespace {
 constexpr std::uint8_t kImageMark = 253;
 constexpr std::size_t kHeaderBytes = 7;
 constexpr std::size_t kLengthOffset = 5;
+// The captured map block at the start of the data: width and height words, then per row four
+// plane blocks of 50 bytes.
+constexpr std::size_t kMapWidthPx = 400;
+constexpr std::size_t kMapHeightPx = 282;
+constexpr std::size_t kMapBlockBytes = 4 + kMapHeightPx * 4 * ((kMapWidthPx + 7) / 8);
+// A saved map is 65,007 bytes; anything far larger is not one.
+constexpr std::size_t kMaxFileBytes = std::size_t{1} << 20;
+
+std::size_t wordAt(const std::vector<unsigned char>& bytes, std::size_t offset) {
+    return static_cast<std::size_t>(bytes[offset]) | static_cast<std::size_t>(bytes[offset + 1])
+                                                         << 8;
+}
 
 void appendWord(std::string& bytes, std::uint16_t word) {
     bytes += static_cast<char>(word & 0xFF);  // little-endian: low byte first
@@ -33,17 +45,17 @@ void saveMapImage(const MapImage& image) {
     replaceFileAtomically(kMapImageFileName, bytes);
 }
 
-void loadMapImage(MapImage& image) {
-    std::ifstream in(kMapImageFileName, std::ios::binary);
-    if (!in) throw FatalError(kFileNotFound);
-    std::uint8_t header[kHeaderBytes] = {};
-    in.read(reinterpret_cast<char*>(header), kHeaderBytes);
-    if (static_cast<std::size_t>(in.gcount()) < kHeaderBytes) return;  // no length, no data
-    const std::size_t length = static_cast<std::size_t>(header[kLengthOffset]) |
-                               static_cast<std::size_t>(header[kLengthOffset + 1]) << 8;
-    // Never past the buffer; a short file loads what it holds and leaves the rest as it was.
-    in.read(reinterpret_cast<char*>(image.bytes.data()),
-            static_cast<std::streamsize>(std::min(length, image.bytes.size())));
+bool loadMapImage(MapImage& image) {
+    std::vector<unsigned char> bytes;
+    if (readRegularFileInto(kMapImageFileName, kMaxFileBytes, bytes)) return false;
+    if (bytes.size() < kHeaderBytes) return false;
+    const std::size_t length = wordAt(bytes, kLengthOffset);
+    if (length > image.bytes.size() || bytes.size() - kHeaderBytes < length) return false;
+    if (length < kMapBlockBytes || wordAt(bytes, kHeaderBytes) != kMapWidthPx ||
+        wordAt(bytes, kHeaderBytes + 2) != kMapHeightPx)
+        return false;
+    std::copy_n(bytes.begin() + kHeaderBytes, length, image.bytes.begin());
+    return true;
 }
 
 }  // namespace skyhop

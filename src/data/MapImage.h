@@ -17,8 +17,12 @@ struct MapImage {
 
 // Writes SKYHOP.SCR (temporary file, flushed, renamed over the old one).
 void saveMapImage(const MapImage& image);
-// Reads the header of SKYHOP.SCR and as many bytes as its length field gives (never more than
-// the buffer holds; a shorter file loads what it has), from the first byte of the buffer.
-void loadMapImage(MapImage& image);
+// Reads the header of SKYHOP.SCR and as many bytes as its length field gives into the buffer, from
+// its first byte, and returns true when the file holds a whole saved map: the length field within
+// the buffer, as many bytes behind the header, and the captured map block (400 × 282 pixels)
+// whole at their start. Otherwise (missing, unreadable, not a regular file, cut short, damaged)
+// returns false and leaves the buffer as it was: the map is then drawn afresh, as the file only
+// keeps a drawing.
+bool loadMapImage(MapImage& image);
 
 }  // namespace skyhop

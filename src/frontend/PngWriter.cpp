@@ -3,10 +3,11 @@
 #include <png.h>
 
 #include <csetjmp>
-#include <cstdio>
+#include <string>
 #include <vector>
 
 #include "frontend/EgaPalette.h"
+#include "surface/AtomicFile.h"
 #include "surface/FatalError.h"
 
 namespace skyhop {
@@ -14,8 +15,15 @@ namespace {
 
 constexpr int kRowBytes = kScreenWidthPx / 2;  // two 4-bit indices a byte, left pixel high
 
+void appendToString(png_structp png, png_bytep data, png_size_t length) {
+    static_cast<std::string*>(png_get_io_ptr(png))
+        ->append(reinterpret_cast<const char*>(data), length);
+}
+
+void noFlush(png_structp) {}
+
 // Only plain data lives in this frame: libpng reports errors by longjmp.
-bool encode(std::FILE* file, png_bytep* rows) {
+bool encode(std::string* out, png_bytep* rows) {
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
     if (!png) return false;
     png_infop info = png_create_info_struct(png);
@@ -33,7 +41,7 @@ bool encode(std::FILE* file, png_bytep* rows) {
         palette[i].green = static_cast<png_byte>(kEgaPalette[i] >> 8);
         palette[i].blue = static_cast<png_byte>(kEgaPalette[i]);
     }
-    png_init_io(png, file);
+    png_set_write_fn(png, out, &appendToString, &noFlush);
     png_set_IHDR(png, info, kScreenWidthPx, kScreenHeightPx, 4, PNG_COLOR_TYPE_PALETTE,
                  PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     png_set_PLTE(png, info, palette, 16);
@@ -54,10 +62,10 @@ void writeScreenPng(const Screen& screen, const std::string& path) {
         for (int x = 0; x < kScreenWidthPx; x += 2)
             row[x / 2] = static_cast<png_byte>((screen.pixel(x, y) << 4) | screen.pixel(x + 1, y));
     }
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (!file) throw FatalError("Cannot write " + path);
-    bool encoded = encode(file, rows.data());
-    if (std::fclose(file) != 0 || !encoded) throw FatalError("Cannot write " + path);
+    // Encoded in memory, then written whole: a failed write leaves no partial picture.
+    std::string encoded;
+    if (!encode(&encoded, rows.data())) throw FatalError("Cannot encode the picture for " + path);
+    replaceFileAtomically(path, encoded);
 }
 
 }  // namespace skyhop

@@ -8,7 +8,8 @@
 
 namespace skyhop {
 
-// Replaces the named file; FatalError when it cannot be written.
+// Replaces the named file atomically (a failure leaves the previous file or none, never part of
+// a picture); FatalError naming the file when it cannot be written.
 void writeScreenPng(const Screen& screen, const std::string& path);
 
 }  // namespace skyhop

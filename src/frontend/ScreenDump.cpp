@@ -1,8 +1,8 @@
 #include "frontend/ScreenDump.h"
 
-#include <cstdio>
+#include <string_view>
 
-#include "surface/FatalError.h"
+#include "surface/AtomicFile.h"
 
 namespace skyhop {
 namespace {
@@ -39,10 +39,7 @@ std::vector<unsigned char> pixelDump(const Screen& screen) {
 }
 
 void writeFileBytes(const std::string& path, const void* data, std::size_t size) {
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (!file) throw FatalError("Cannot write " + path);
-    bool written = std::fwrite(data, 1, size, file) == size;
-    if (std::fclose(file) != 0 || !written) throw FatalError("Cannot write " + path);
+    replaceFileAtomically(path, std::string_view(static_cast<const char*>(data), size));
 }
 
 void writeTextDump(const Screen& screen, const std::string& path) {

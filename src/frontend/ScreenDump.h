@@ -24,7 +24,8 @@ std::vector<unsigned char> pixelDump(const Screen& screen);
 void writeTextDump(const Screen& screen, const std::string& path);
 void writePixelDump(const Screen& screen, const std::string& path);
 
-// Writes bytes to the named file, replacing it; FatalError when it cannot be written.
+// Writes bytes to the named file, replacing it atomically (a failure leaves the previous file or
+// none); FatalError naming the file when it cannot be written.
 void writeFileBytes(const std::string& path, const void* data, std::size_t size);
 
 }  // namespace skyhop

@@ -1,7 +1,5 @@
 #include "shell/OffscreenStation.h"
 
-#include <filesystem>
-
 #include "data/DefaultsFile.h"
 #include "data/MapFrame.h"
 #include "data/MapImage.h"
@@ -18,9 +16,7 @@ void loadStationOffscreen(Program& program) {
     readDefaults(program.defaults);
     deriveVerticalFlags(program.defaults);
     surface.setGraphicsMode();
-    if (std::filesystem::exists(kMapImageFileName)) {
-        loadMapImage(program.mapImage);
-    } else {
+    if (!loadMapImage(program.mapImage)) {
         setUpMapFrame(surface, program.frame);
         drawWorldOutlines(surface, program.frame, program.defaults.homeLongitude, program.mapImage);
         surface.clearScreen();

@@ -9,7 +9,8 @@ namespace skyhop {
 struct Program;
 
 // Reads SKYHOP.DEF (vertical flags derived), switches to graphics and takes the map image from
-// SKYHOP.SCR, or draws it from WORLDMAP.DAT when there is no saved map. Leaves the surface cleared.
+// SKYHOP.SCR, or draws it from WORLDMAP.DAT when there is no whole saved map. Leaves the surface
+// cleared.
 void loadStationOffscreen(Program& program);
 
 // The map layers of the main screen for a date and time text as typed at the Dat/Tim dialog (an

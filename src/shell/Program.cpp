@@ -33,13 +33,13 @@ void setUpStationAndMap(Program& program) {
     runDefaults(surface, program.defaults, program.homeChanged);
     surface.setTimer(timerIntervalSeconds(program.defaults.redrawMinutes),
                      [&program] { automaticRedraw(program); });
-    if (program.homeChanged) {
+    // The saved map only keeps a drawing: when it cannot be loaded whole, it is drawn (and saved)
+    // afresh.
+    if (program.homeChanged || !loadMapImage(program.mapImage)) {
         setUpMapFrame(surface, program.frame);
         drawWorldMap(surface, program.frame, program.defaults.homeLongitude, program.mapImage);
-        program.path.drawn = false;  // the old path belongs to the old map
-    } else {
-        loadMapImage(program.mapImage);
     }
+    if (program.homeChanged) program.path.drawn = false;  // the old path belongs to the old map
     program.seaMask.reset();
     surface.releaseEvents();
 }

@@ -90,6 +90,17 @@ bool processRuns(pid_t pid) {
     return ::kill(pid, 0) == 0 || errno == EPERM;
 }
 
+void writeInto(const std::string& fileName, std::string_view bytes) {
+    const int fd = ::open(fileName.c_str(), O_WRONLY | O_TRUNC | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) throw writeError(errno, fileName);
+    if (!writeAll(fd, bytes)) {
+        const int error = errno;
+        ::close(fd);
+        throw writeError(error, fileName);
+    }
+    if (::close(fd) != 0) throw writeError(errno, fileName);
+}
+
 }  // namespace
 
 std::string finalLinkTarget(const std::string& fileName) {
@@ -106,6 +117,14 @@ std::string finalLinkTarget(const std::string& fileName) {
 }
 
 void replaceFileAtomically(const std::string& fileName, std::string_view bytes) {
+    // What is not a regular file (a terminal, a pipe, /dev/null) cannot be replaced and is not
+    // ours to replace: the bytes are written into it.
+    struct stat existing;
+    if (::stat(fileName.c_str(), &existing) == 0 && !S_ISREG(existing.st_mode)) {
+        if (S_ISDIR(existing.st_mode)) throw writeError(EISDIR, fileName);
+        writeInto(fileName, bytes);
+        return;
+    }
     // Through a link the target is replaced; the temporary file lies beside it, on its file
     // system, so that the rename is atomic.
     const std::string target = finalLinkTarget(fileName);

@@ -5,7 +5,8 @@
 // otherwise the system's text for the error) and, as its second line, the file and the reason.
 //
 // A name that is a symbolic link is followed: the link's target is replaced (atomically, beside
-// the target) and the link stays a link.
+// the target) and the link stays a link. A name that is not a regular file (a terminal, a pipe,
+// /dev/null) is written into, not replaced.
 
 #include <string>
 #include <string_view>

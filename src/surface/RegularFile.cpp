@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <string>
+#include <utility>
 
 #include "surface/FatalError.h"
 #include "surface/FileFailure.h"
@@ -34,41 +35,49 @@ const char* kindOf(mode_t mode) {
 
 }  // namespace
 
-std::vector<unsigned char> readRegularFile(const std::string& fileName, std::size_t maxBytes) {
+std::optional<FatalError> readRegularFileInto(const std::string& fileName, std::size_t maxBytes,
+                                              std::vector<unsigned char>& bytes) {
     // Non-blocking, so that opening a FIFO without a writer does not wait; fstat then tells what
     // was opened, with no window for the name to change in between.
     const Descriptor file{::open(fileName.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC)};
-    if (file.fd < 0) throw readError(errno, fileName);
+    if (file.fd < 0) return readError(errno, fileName);
     struct stat status;
-    if (::fstat(file.fd, &status) != 0) throw readError(errno, fileName);
+    if (::fstat(file.fd, &status) != 0) return readError(errno, fileName);
     if (!S_ISREG(status.st_mode)) {
-        throw FatalError(kNotRegularFile,
-                         fileDetail(fileName, std::string("is ") + kindOf(status.st_mode)));
+        return FatalError(kNotRegularFile,
+                          fileDetail(fileName, std::string("is ") + kindOf(status.st_mode)));
     }
-    const auto tooLarge = [&] {
-        return FatalError(kFileTooLarge,
-                          fileDetail(fileName, "more than " + std::to_string(maxBytes) + " bytes"));
-    };
-    if (static_cast<unsigned long long>(status.st_size) > maxBytes) throw tooLarge();
+    const FatalError tooLarge(
+        kFileTooLarge, fileDetail(fileName, "more than " + std::to_string(maxBytes) + " bytes"));
+    if (static_cast<unsigned long long>(status.st_size) > maxBytes) return tooLarge;
 
     // The size may change while the file is read: read up to one byte past the bound.
-    std::vector<unsigned char> bytes(static_cast<std::size_t>(status.st_size) + 1);
+    std::vector<unsigned char> read(static_cast<std::size_t>(status.st_size) + 1);
     std::size_t used = 0;
     for (;;) {
-        if (used == bytes.size()) {
-            if (used > maxBytes) throw tooLarge();
-            bytes.resize(std::min(maxBytes + 1, used * 2 + 4096));
+        if (used == read.size()) {
+            if (used > maxBytes) return tooLarge;
+            read.resize(std::min(maxBytes + 1, used * 2 + 4096));
         }
-        const ssize_t count = ::read(file.fd, bytes.data() + used, bytes.size() - used);
+        const ssize_t count = ::read(file.fd, read.data() + used, read.size() - used);
         if (count < 0) {
             if (errno == EINTR) continue;
-            throw readError(errno, fileName);
+            return readError(errno, fileName);
         }
         if (count == 0) break;
         used += static_cast<std::size_t>(count);
     }
-    if (used > maxBytes) throw tooLarge();
-    bytes.resize(used);
+    if (used > maxBytes) return tooLarge;
+    read.resize(used);
+    bytes = std::move(read);
+    return std::nullopt;
+}
+
+std::vector<unsigned char> readRegularFile(const std::string& fileName, std::size_t maxBytes) {
+    std::vector<unsigned char> bytes;
+    if (std::optional<FatalError> failure = readRegularFileInto(fileName, maxBytes, bytes)) {
+        throw *failure;
+    }
     return bytes;
 }
 

@@ -4,8 +4,11 @@
 // wrong file cannot make the program wait or grow without end.
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "surface/FatalError.h"
 
 namespace skyhop {
 
@@ -16,5 +19,10 @@ inline constexpr const char* kFileTooLarge = "File too large";
 // found" when it does not exist, kNotRegularFile, kFileTooLarge beyond maxBytes, else the file
 // layer's report ("Permission denied", ...).
 std::vector<unsigned char> readRegularFile(const std::string& fileName, std::size_t maxBytes);
+
+// As readRegularFile, for a file the caller can do without: the failure is returned instead of
+// thrown (empty when the bytes were read).
+std::optional<FatalError> readRegularFileInto(const std::string& fileName, std::size_t maxBytes,
+                                              std::vector<unsigned char>& bytes);
 
 }  // namespace skyhop

@@ -198,8 +198,9 @@ TEST_F(HostileFilesTest, OddPolarisationsSurviveRewriting) {
 }
 
 // A saved map whose header asks for more than the buffer, or whose block header claims a block
-// of 65535 × 65535 pixels, is laid over the map without reading or writing out of bounds and
-// without touching the screen outside the map viewport.
+// of 65535 × 65535 pixels, is not loaded; and a buffer holding such bytes is laid over the map
+// without reading or writing out of bounds and without touching the screen outside the map
+// viewport.
 struct ImageCase {
     const char* name;
     int lengthField;
@@ -216,7 +217,11 @@ TEST_P(HostileImageTest, LaysOverTheMapInsideItsViewport) {
     file.append(c.dataBytes, char(0xFF));  // block header 65535 × 65535, every pixel colour 15
     dir.writeFile(kMapImageFileName, file);
     MapImage image;
-    loadMapImage(image);
+    EXPECT_FALSE(loadMapImage(image));
+    EXPECT_TRUE(std::all_of(image.bytes.begin(), image.bytes.end(), [](auto b) { return b == 0; }));
+    const std::size_t held =
+        std::min({std::size_t(c.lengthField), c.dataBytes, image.bytes.size()});
+    std::fill_n(image.bytes.begin(), held, 0xFF);
 
     surface.setGraphicsMode();
     MapFrame frame;

@@ -1,11 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <ostream>
 #include <string>
 
 #include "ScratchDirectory.h"
 #include "data/MapImage.h"
-#include "surface/FatalError.h"
 
 namespace skyhop {
 namespace {
@@ -39,6 +40,8 @@ TEST_F(MapImageTest, SavedFileHasHeaderAndFirst65000Bytes) {
 TEST_F(MapImageTest, LoadGivesBackWhatWasSaved) {
     MapImage saved;
     fillPattern(saved, 1);
+    const std::uint8_t blockHeader[] = {400 & 0xFF, 400 >> 8, 282 & 0xFF, 282 >> 8};
+    std::copy(std::begin(blockHeader), std::end(blockHeader), saved.bytes.begin());
     saveMapImage(saved);
     MapImage loaded;
     std::fill(loaded.bytes.begin(), loaded.bytes.end(), 0xAA);
@@ -50,49 +53,69 @@ TEST_F(MapImageTest, LoadGivesBackWhatWasSaved) {
     EXPECT_EQ(loaded.bytes[65001], 0xAA);
 }
 
-TEST_F(MapImageTest, MissingFileEndsTheProgram) {
-    MapImage image;
-    try {
-        loadMapImage(image);
-        FAIL() << "no error";
-    } catch (const FatalError& e) {
-        EXPECT_STREQ(e.what(), "File not found");
-    }
-}
-
-struct LengthCase {
+// Only a whole saved map is loaded; anything else leaves the buffer as it was, for the caller to
+// draw the map afresh.
+struct LoadCase {
     const char* name;
     std::size_t fileBytes;  // whole file, header included
     int lengthField;
-    std::size_t loaded;  // bytes of the buffer that change
+    int widthPx, heightPx;  // the block header at the start of the data
+    std::size_t loaded;     // bytes of the buffer that change; 0: the file is refused
 };
 
-class MapImageLengthTest : public MapImageTest, public ::testing::WithParamInterface<LengthCase> {};
+void PrintTo(const LoadCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
-TEST_P(MapImageLengthTest, LoadsOnlyWhatTheFileAndTheBufferHold) {
-    const LengthCase& c = GetParam();
-    std::string file = {
-        char(253), 0, 0, 0, 0, char(c.lengthField & 0xFF), char(c.lengthField >> 8)};
-    file.resize(std::max<std::size_t>(c.fileBytes, 7), char(0x55));
+class MapImageLoadTest : public MapImageTest, public ::testing::WithParamInterface<LoadCase> {};
+
+TEST_P(MapImageLoadTest, LoadsOnlyAWholeSavedMap) {
+    const LoadCase& c = GetParam();
+    std::string file(1, char(253));
+    for (const int word : {0, 0, c.lengthField, c.widthPx, c.heightPx}) {
+        file += static_cast<char>(word & 0xFF);
+        file += static_cast<char>(word >> 8);
+    }
+    file.resize(std::max<std::size_t>(c.fileBytes, file.size()), char(0x55));
     file.resize(c.fileBytes);
     dir.writeFile(kMapImageFileName, file);
     MapImage image;
     std::fill(image.bytes.begin(), image.bytes.end(), 0xAA);
-    loadMapImage(image);
+    EXPECT_EQ(loadMapImage(image), c.loaded > 0);
     const auto changed = std::find(image.bytes.begin(), image.bytes.end(), 0xAA);
     EXPECT_EQ(static_cast<std::size_t>(changed - image.bytes.begin()), c.loaded);
     EXPECT_TRUE(std::all_of(changed, image.bytes.end(), [](std::uint8_t b) { return b == 0xAA; }));
 }
 
+constexpr std::size_t kBlock = 4 + 282 * 4 * 50;  // the map block: header and 282 rows
+
 INSTANTIATE_TEST_SUITE_P(
-    Files, MapImageLengthTest,
-    ::testing::Values(LengthCase{"Exact", 7 + 65000, 65000, 65000},
-                      LengthCase{"LengthBelowFile", 7 + 200, 100, 100},
-                      LengthCase{"FileShorterThanLength", 7 + 40, 100, 40},
-                      LengthCase{"LengthBeyondBuffer", 7 + 65535, 65535, 65002},
-                      LengthCase{"ZeroLength", 7 + 10, 0, 0}, LengthCase{"HeaderOnly", 7, 65000, 0},
-                      LengthCase{"ShortHeader", 3, 0, 0}, LengthCase{"EmptyFile", 0, 0, 0}),
+    Files, MapImageLoadTest,
+    ::testing::Values(LoadCase{"Exact", 7 + 65000, 65000, 400, 282, 65000},
+                      LoadCase{"LongerThanItsLength", 7 + 65535, 65000, 400, 282, 65000},
+                      LoadCase{"JustTheBlock", 7 + kBlock, kBlock, 400, 282, kBlock},
+                      LoadCase{"LengthBelowTheBlock", 7 + 65000, kBlock - 1, 400, 282, 0},
+                      LoadCase{"CutShort", 7 + 64999, 65000, 400, 282, 0},
+                      LoadCase{"LengthBeyondBuffer", 7 + 65535, 65535, 400, 282, 0},
+                      LoadCase{"OtherWidth", 7 + 65000, 65000, 399, 282, 0},
+                      LoadCase{"OtherHeight", 7 + 65000, 65000, 400, 283, 0},
+                      LoadCase{"ZeroLength", 7 + 10, 0, 400, 282, 0},
+                      LoadCase{"HeaderOnly", 7, 65000, 0, 0, 0},
+                      LoadCase{"ShortHeader", 3, 0, 0, 0, 0}, LoadCase{"EmptyFile", 0, 0, 0, 0, 0}),
     [](const auto& testCase) { return testCase.param.name; });
+
+TEST_F(MapImageTest, MissingOrUnreadableFileIsNotLoaded) {
+    MapImage image;
+    std::fill(image.bytes.begin(), image.bytes.end(), 0xAA);
+    EXPECT_FALSE(loadMapImage(image));
+    std::filesystem::create_directory(kMapImageFileName);
+    EXPECT_FALSE(loadMapImage(image));
+    std::filesystem::remove(kMapImageFileName);
+    std::filesystem::create_symlink("/dev/zero", kMapImageFileName);
+    EXPECT_FALSE(loadMapImage(image));
+    EXPECT_TRUE(
+        std::all_of(image.bytes.begin(), image.bytes.end(), [](auto b) { return b == 0xAA; }));
+}
 
 }  // namespace
 }  // namespace skyhop

@@ -1,6 +1,7 @@
-// SKYHOP.SCR from any bytes: loadMapImage takes min(length field, bytes present, buffer) bytes
-// and leaves the rest of the buffer as it was; the image is then laid over the map frame, as the
-// main screen does, whatever its block header says.
+// SKYHOP.SCR from any bytes: loadMapImage takes the length field's bytes when the file holds them,
+// they fit the buffer and begin with the whole 400 × 282 map block, and otherwise leaves the
+// buffer as it was; the buffer is then laid over the map frame, as the main screen does, with the
+// file's bytes in it either way, whatever their block header says.
 
 #include <algorithm>
 #include <cstring>
@@ -19,17 +20,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     static MapImage image;
     image.bytes.fill(0xA5);
-    loadMapImage(image);
+    const bool loaded = loadMapImage(image);
 
     constexpr std::size_t kHeader = 7;
-    std::size_t loaded = 0;
-    if (size >= kHeader) {
-        const std::size_t length = data[5] | static_cast<std::size_t>(data[6]) << 8;
-        loaded = std::min({length, size - kHeader, image.bytes.size()});
+    constexpr std::size_t kBlock = 4 + 282 * 4 * 50;
+    const auto word = [&](std::size_t at) {
+        return data[at] | static_cast<std::size_t>(data[at + 1]) << 8;
+    };
+    const std::size_t length = size >= kHeader ? word(5) : 0;
+    const bool sound = size >= kHeader + 4 && length >= kBlock && length <= image.bytes.size() &&
+                       size - kHeader >= length && word(kHeader) == 400 && word(kHeader + 2) == 282;
+    FUZZ_CHECK(loaded == sound);
+    const std::size_t taken = sound ? length : 0;
+    FUZZ_CHECK(taken == 0 || std::memcmp(image.bytes.data(), data + kHeader, taken) == 0);
+    FUZZ_CHECK(std::all_of(image.bytes.begin() + static_cast<std::ptrdiff_t>(taken),
+                           image.bytes.end(), [](std::uint8_t b) { return b == 0xA5; }));
+    if (!sound && size > kHeader) {
+        std::memcpy(image.bytes.data(), data + kHeader,
+                    std::min(size - kHeader, image.bytes.size()));
     }
-    FUZZ_CHECK(std::memcmp(image.bytes.data(), data + kHeader, loaded) == 0);
-    FUZZ_CHECK(std::all_of(image.bytes.begin() + loaded, image.bytes.end(),
-                           [](std::uint8_t b) { return b == 0xA5; }));
 
     QueuePlatform platform;
     Surface surface(platform);

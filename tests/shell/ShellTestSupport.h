@@ -57,6 +57,9 @@ public:
         drawWorldMap(surface, frame, homeLongitude, *image);
     }
     void remove(const std::string& name) const { std::filesystem::remove(path_ / name); }
+    void write(const std::string& name, const std::string& bytes) const {
+        std::ofstream(path_ / name, std::ios::binary) << bytes;
+    }
     std::string read(const std::string& name) const {
         std::ifstream in(path_ / name, std::ios::binary);
         return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};

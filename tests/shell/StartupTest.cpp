@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <ostream>
 #include <string>
 
 #include "ShellTestSupport.h"
@@ -97,14 +100,62 @@ TEST(Startup, WithoutHomeChangeTheOutlineFileIsNeverOpened) {
     EXPECT_EQ(rowText(session.screen(), 25).substr(0, 7), " F1Prfx");
 }
 
-TEST(Startup, WithoutHomeChangeAMissingSavedMapEndsTheProgram) {
+// The saved map only keeps a drawing: one that is missing, empty, cut short, damaged or not a
+// file is drawn afresh from the outlines and saved, and the program goes on as with a sound one.
+struct SavedMapCase {
+    const char* name;
+    void (*spoil)(StationDirectory& station, const std::string& sound);
+};
+
+void PrintTo(const SavedMapCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class SpoiltSavedMap : public ::testing::TestWithParam<SavedMapCase> {};
+
+TEST_P(SpoiltSavedMap, IsDrawnAfreshAndSaved) {
+    StationDirectory station;
+    const std::string sound = station.read("SKYHOP.SCR");
+    GetParam().spoil(station, sound);
+    Session session;
+    session.start();
+    EXPECT_FALSE(session.program->homeChanged);
+    EXPECT_EQ(station.read("SKYHOP.SCR"), sound);
+    EXPECT_TRUE(
+        std::equal(sound.begin() + 7, sound.end(), session.program->mapImage.bytes.begin(),
+                   [](char a, std::uint8_t b) { return static_cast<std::uint8_t>(a) == b; }));
+    session.key(9);
+    EXPECT_EQ(session.menu(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, SpoiltSavedMap,
+    ::testing::Values(SavedMapCase{"Missing", [](StationDirectory& s,
+                                                 const std::string&) { s.remove("SKYHOP.SCR"); }},
+                      SavedMapCase{"Empty", [](StationDirectory& s,
+                                               const std::string&) { s.write("SKYHOP.SCR", ""); }},
+                      SavedMapCase{"CutShort",
+                                   [](StationDirectory& s, const std::string& sound) {
+                                       s.write("SKYHOP.SCR", sound.substr(0, 30000));
+                                   }},
+                      SavedMapCase{"OtherBlockWidth",
+                                   [](StationDirectory& s, const std::string& sound) {
+                                       s.write("SKYHOP.SCR",
+                                               sound.substr(0, 7) + '\x01' + sound.substr(8));
+                                   }}),
+    [](const auto& testCase) { return testCase.param.name; });
+
+TEST(Startup, WithoutSavedMapAndOutlinesTheProgramEndsNamingTheOutlines) {
     StationDirectory station(false);
+    station.remove("WORLDMAP.DAT");
     Session session;
     try {
         session.start();
         FAIL() << "no FatalError";
     } catch (const FatalError& e) {
         EXPECT_STREQ(e.what(), kFileNotFound);
+        EXPECT_EQ(e.detail(), (std::filesystem::current_path() / "WORLDMAP.DAT").string() +
+                                  ": No such file or directory");
     }
 }
 

@@ -9,6 +9,7 @@
 #include <csignal>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "../data/ScratchDirectory.h"
@@ -157,6 +158,25 @@ TEST(ReplaceFileAtomically, WritesThroughSymbolicLinksToTheTarget) {
     EXPECT_EQ(replaceReport("dangling.def", "made\r\n"), "");
     EXPECT_TRUE(fs::is_symlink("dangling.def"));
     EXPECT_EQ(directory.readFile("made.def"), "made\r\n");
+}
+
+// A pipe (or a terminal, or /dev/null) given as the name is written into and stays what it is.
+TEST(ReplaceFileAtomically, WritesIntoWhatIsNotARegularFile) {
+    test::ScratchDirectory directory;
+    ASSERT_EQ(::mkfifo("pipe", 0600), 0);
+    fs::create_symlink("pipe", "link");
+    std::string received;
+    std::thread reader([&] { received = test::ScratchDirectory::readBytes("pipe"); });
+    const std::string report = replaceReport("link", "through the pipe\n");
+    reader.join();
+    EXPECT_EQ(report, "");
+    EXPECT_EQ(received, "through the pipe\n");
+    EXPECT_TRUE(fs::is_fifo("pipe"));
+    EXPECT_TRUE(fs::is_symlink("link"));
+    EXPECT_EQ(entries(".").size(), 2u);
+
+    fs::create_directory("dir");
+    EXPECT_EQ(replaceReport("dir", "x"), "Is a directory");
 }
 
 TEST(ReplaceFileAtomically, FailureNamesTheFileAndTheReason) {
