@@ -27,6 +27,9 @@ int runSubcommand(const std::string& name, CLI::App& app, Parse parse, Run run) 
         std::cerr << "skyhop " << name << ": " << e.message << " (see skyhop " << name
                   << " --help)\n";
         return 2;
+    } catch (const FatalError& e) {  // a station file read to understand an argument
+        std::cerr << e.fullReport();
+        return 1;
     }
     try {
         return run();

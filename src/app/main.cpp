@@ -9,9 +9,11 @@
 #include <memory>
 #include <string>
 
+#include "app/LookupCommand.h"
 #include "app/MapCommand.h"
 #include "app/OpenCommand.h"
 #include "app/PredictCommand.h"
+#include "app/SolarCommand.h"
 #include "app/StationInit.h"
 #include "frontend/MachineClock.h"
 #include "frontend/ScriptParser.h"
@@ -93,6 +95,10 @@ int main(int argc, char** argv) {
         return skyhop::predictMain(argc - 1, argv + 1);
     if (argc >= 2 && std::strcmp(argv[1], "open") == 0) return skyhop::openMain(argc - 1, argv + 1);
     if (argc >= 2 && std::strcmp(argv[1], "map") == 0) return skyhop::mapMain(argc - 1, argv + 1);
+    if (argc >= 2 && std::strcmp(argv[1], "lookup") == 0)
+        return skyhop::lookupMain(argc - 1, argv + 1);
+    if (argc >= 2 && std::strcmp(argv[1], "solar") == 0)
+        return skyhop::solarMain(argc - 1, argv + 1);
 
     CLI::App app{"SKYHOP: HF propagation and DX mapping. Without options it opens the window.",
                  "skyhop"};
@@ -106,7 +112,8 @@ int main(int argc, char** argv) {
     script->excludes(init);
     app.set_version_flag("--version", "skyhop " SKYHOP_VERSION);
     app.footer(
-        std::string("Also: skyhop predict --help, skyhop open --help, skyhop map --help\n\n") +
+        std::string("Also: skyhop predict --help, skyhop open --help, skyhop map --help, skyhop "
+                    "lookup --help, skyhop solar --help\n\n") +
         kScriptHelp);
     try {
         app.parse(argc, argv);

@@ -114,7 +114,7 @@ std::string lookupText(const LookupReport& r) {
     line("UTC", when);
     line("DX time", clockText(utcHours(r.when) + r.dxUtcOffsetHours) + " local (" +
                         offsetText(r.dxUtcOffsetHours) +
-                        (r.offsetFromCountryFile ? ")" : ", mean solar time)"));
+                        (r.offsetFromCountryFile ? ", country file)" : ", mean solar time)"));
     line("DX sun", sunText(r.dx.sun));
     line("Home", positionText(r.home.position) + "  locator " + r.home.locator);
     line("Home sun", sunText(r.home.sun));

@@ -85,15 +85,15 @@ SolarImport importSolarCycle(std::string_view json, const SolarTable& existing) 
 }
 
 std::string solarJsonText(const SolarTable& table) {
-    FloatOrderedJson months = FloatOrderedJson::array();
-    for (const auto& [key, value] : table.months) {
-        months.push_back({{"month", solarMonthText(key)},
-                          {"ssn", value.ssn},
-                          {"from", sourceName(value.source)}});
+    // One month a line, so that the file reads and compares well.
+    std::string text = "{\"months\": [";
+    for (auto month = table.months.begin(); month != table.months.end(); ++month) {
+        const FloatOrderedJson entry = {{"month", solarMonthText(month->first)},
+                                        {"ssn", month->second.ssn},
+                                        {"from", sourceName(month->second.source)}};
+        text.append(month == table.months.begin() ? "\n " : ",\n ").append(entry.dump(-1, ' '));
     }
-    FloatOrderedJson j;
-    j["months"] = months;
-    return j.dump(1) + "\n";
+    return text + "\n]}\n";
 }
 
 SolarRead parseSolarJson(std::string_view json) {

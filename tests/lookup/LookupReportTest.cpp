@@ -35,8 +35,8 @@ TEST(LookupReport, BothEndsBothPathsAndTheSunspotNumberInTextAndJson) {
          {"DX          JA1ABC (call)\n", "Entity      Japan\n", "Prefix      JA\n",
           "Zones       CQ 25, ITU 45\n", "Continent   AS\n", "Call area   Kanto (test)\n",
           "Position    36.00N 139.50E  locator PM96", "UTC         2026-12-22 09:30Z\n",
-          "DX time     18:30 local (UTC+9)\n", "Home        40.00N 75.00W  locator FN20ma\n",
-          "Sunspots    78.1 (SOLAR.JSON)\n"}) {
+          "DX time     18:30 local (UTC+9, country file)\n",
+          "Home        40.00N 75.00W  locator FN20ma\n", "Sunspots    78.1 (SOLAR.JSON)\n"}) {
         EXPECT_NE(text.find(line), std::string::npos) << line << " in\n" << text;
     }
     const LookupJson j = lookupJson(r);

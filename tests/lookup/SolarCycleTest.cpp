@@ -34,7 +34,9 @@ TEST(SolarCycle, SolarJsonReadsBackAndRefusesOtherShapes) {
         importSolarCycle(lookupFixture("predicted.json"),
                          importSolarCycle(lookupFixture("observed.json"), {}).table);
     const std::string text = solarJsonText(both.table);
-    EXPECT_NE(text.find("\"month\": \"2024-08\""), std::string::npos) << text;
+    EXPECT_NE(text.find("{\"month\":\"2024-08\",\"ssn\":156.7,\"from\":\"observed\"}"),
+              std::string::npos)
+        << text;
     const SolarRead read = parseSolarJson(text);
     ASSERT_EQ(read.error, "");
     EXPECT_EQ(solarJsonText(read.table), text);

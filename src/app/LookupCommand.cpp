@@ -1,0 +1,126 @@
+#include "app/LookupCommand.h"
+
+#include <CLI/CLI.hpp>
+#include <cstdio>
+#include <iostream>
+#include <optional>
+#include <string>
+
+#include "app/StationLookup.h"
+#include "app/SubcommandRunner.h"
+#include "app/SunspotOption.h"
+#include "core/StationDefaults.h"
+#include "data/DefaultsFile.h"
+#include "frontend/MachineClock.h"
+#include "lookup/LookupReport.h"
+
+namespace skyhop {
+
+namespace {
+
+struct LookupRequest {
+    std::string text;
+    TargetAs as = TargetAs::Any;
+    Target target;
+    std::optional<SunspotOption> ssn;
+    UtcMoment when;
+    bool json = false;
+};
+
+// "YYYY-MM-DD" or "MM-DD" (this year) into when; false for anything else.
+bool readUtcDate(const std::string& text, UtcMoment& when) {
+    int year = when.year, month = 0, day = 0;
+    char end = 0;
+    const bool full = text.size() == 10 &&
+                      std::sscanf(text.c_str(), "%4d-%2d-%2d%c", &year, &month, &day, &end) == 3;
+    const bool short_ =
+        text.size() == 5 && std::sscanf(text.c_str(), "%2d-%2d%c", &month, &day, &end) == 2;
+    if (!(full || short_) || month < 1 || month > 12 || day < 1 || day > 31) return false;
+    when.year = year;
+    when.month = month;
+    when.day = day;
+    return true;
+}
+
+bool readUtcTime(const std::string& text, UtcMoment& when) {
+    int hour = 0, minute = 0;
+    char end = 0;
+    if (text.size() != 5 || std::sscanf(text.c_str(), "%2d:%2d%c", &hour, &minute, &end) != 2 ||
+        hour > 23 || minute > 59 || hour < 0 || minute < 0)
+        return false;
+    when.hour = hour;
+    when.minute = minute;
+    return true;
+}
+
+int run(const LookupRequest& request) {
+    StationDefaults defaults;
+    readDefaults(defaults);
+    const SunspotUsed sunspots =
+        chooseSunspots(request.ssn, defaults.sunspotNumber, request.when.year, request.when.month);
+    const LookupReport report = lookupReport(
+        request.target, {defaults.homeLatitude, defaults.homeLongitude}, request.when, sunspots);
+    if (request.json) {
+        std::cout << lookupJson(report).dump(2) << '\n';
+    } else {
+        std::cout << lookupText(report);
+    }
+    return 0;
+}
+
+}  // namespace
+
+int lookupMain(int argc, char** argv) {
+    CLI::App app{
+        "Tells what a DX text names and where: the country-file entity with its prefix, CQ and "
+        "ITU zones and continent, the position and its Maidenhead locator, the DX's local time, "
+        "sunrise and sunset (UTC) at both ends, and the short and long path from the home of "
+        "SKYHOP.DEF (in the working directory).",
+        "skyhop lookup"};
+    LookupRequest request;
+    std::string as, ssn, date, utc;
+    app.add_option("DX", request.text,
+                   "a call sign (JA1ABC, W1AW/6, KH6/W1AW), a prefix (VK6), a locator (FN20, "
+                   "PM95vq), a country (Japan) or a position (35.7N 139.7E)")
+        ->required();
+    app.add_option("--as", as, "take the text as a call sign, a locator or a country")
+        ->type_name("call|locator|country");
+    app.add_option("--date", date, "the UTC date (default: today's)")->type_name("YYYY-MM-DD");
+    app.add_option("--utc", utc, "the UTC time (default: now)")->type_name("HH:MM");
+    app.add_option("--ssn", ssn,
+                   "the sunspot number to report: N, or auto for SOLAR.JSON's smoothed value of "
+                   "the month (default: SKYHOP.DEF's)")
+        ->type_name("N|auto");
+    app.add_flag("--json", request.json, "print one JSON object (lat +North, lon +East)");
+    app.footer(
+        "What the text is: a latitude and longitude first (with N/S and E/W, or signed with the "
+        "longitude positive West); then a locator of 2, 4, 6 or 8 characters; then, with a "
+        "digit, a call sign or prefix; without digits a country when one begins with it, else a "
+        "prefix. --as overrides. Call areas of the USA, Canada, Japan, Australia, Russia, "
+        "Brazil, Argentina and China move the position to the area's centre.\n"
+        "Exit status: 0 done, 1 a station file is missing or broken, 2 bad arguments or a text "
+        "that names no place.");
+    const LocalTime now = machineUtc();
+    request.when = {now.year, now.month, now.day, now.hour, now.minute};
+    const auto parse = [&] {
+        app.parse(argc, argv);
+        if (!as.empty()) {
+            const std::optional<TargetAs> chosen = parseTargetAs(as);
+            if (!chosen) throw BadArgument{"--as '" + as + "': use call, locator or country"};
+            request.as = *chosen;
+        }
+        if (!date.empty() && !readUtcDate(date, request.when))
+            throw BadArgument{"--date '" + date + "' is not a date: use YYYY-MM-DD or MM-DD"};
+        if (!utc.empty() && !readUtcTime(utc, request.when))
+            throw BadArgument{"--utc '" + utc + "' is not a time: use HH:MM"};
+        if (!ssn.empty()) {
+            request.ssn = parseSunspotOption(ssn);
+            if (!request.ssn)
+                throw BadArgument{"--ssn '" + ssn + "': use a number 0 to 1000 or auto"};
+        }
+        request.target = requireTarget("", request.text, request.as);
+    };
+    return runSubcommand("lookup", app, parse, [&] { return run(request); });
+}
+
+}  // namespace skyhop
