@@ -29,8 +29,8 @@ std::string positionText(GeoPoint p) {
 std::string sunText(const SunTimes& sun) {
     if (sun.alwaysUp) return "sun up all day";
     if (sun.alwaysDown) return "sun down all day";
-    return "sunrise " + clockText(sun.riseUtcHours) + "Z, sunset " + clockText(sun.setUtcHours) +
-           "Z";
+    return "sunrise " + hourMinuteText(sun.riseUtcHours) + "Z, sunset " +
+           hourMinuteText(sun.setUtcHours) + "Z";
 }
 
 std::string offsetText(float hours) {
@@ -51,7 +51,8 @@ float utcHours(const UtcMoment& when) {
 
 LookupJson sunJson(const SunTimes& sun) {
     if (sun.alwaysUp || sun.alwaysDown) return {{"polar", sun.alwaysUp ? "day" : "night"}};
-    return {{"sunrise", clockText(sun.riseUtcHours)}, {"sunset", clockText(sun.setUtcHours)}};
+    return {{"sunrise", hourMinuteText(sun.riseUtcHours)},
+            {"sunset", hourMinuteText(sun.setUtcHours)}};
 }
 
 LookupJson endJson(const StationEnd& end) {
@@ -68,7 +69,7 @@ LookupJson pathJson(const PathSummary& path) {
 
 }  // namespace
 
-std::string clockText(float hours) {
+std::string hourMinuteText(float hours) {
     int minutes = static_cast<int>(std::lround(hours * 60.0f)) % (24 * 60);
     if (minutes < 0) minutes += 24 * 60;
     char text[8];
@@ -112,7 +113,7 @@ std::string lookupText(const LookupReport& r) {
     std::snprintf(when, sizeof when, "%04d-%02d-%02d %02d:%02dZ", r.when.year, r.when.month,
                   r.when.day, r.when.hour, r.when.minute);
     line("UTC", when);
-    line("DX time", clockText(utcHours(r.when) + r.dxUtcOffsetHours) + " local (" +
+    line("DX time", hourMinuteText(utcHours(r.when) + r.dxUtcOffsetHours) + " local (" +
                         offsetText(r.dxUtcOffsetHours) +
                         (r.offsetFromCountryFile ? ", country file)" : ", mean solar time)"));
     line("DX sun", sunText(r.dx.sun));
@@ -147,7 +148,7 @@ LookupJson lookupJson(const LookupReport& r) {
                   r.when.day, r.when.hour, r.when.minute);
     j["utc"] = when;
     j["dx"] = endJson(r.dx);
-    j["dx"]["localTime"] = clockText(utcHours(r.when) + r.dxUtcOffsetHours);
+    j["dx"]["localTime"] = hourMinuteText(utcHours(r.when) + r.dxUtcOffsetHours);
     j["dx"]["utcOffset"] = r.dxUtcOffsetHours;
     j["home"] = endJson(r.home);
     j["shortPath"] = pathJson(r.shortPath);

@@ -51,7 +51,7 @@ LookupReport lookupReport(const Target& target, GeoPoint home, const UtcMoment& 
                           const SunspotUsed& sunspots);
 
 // "HH:MM" of hours, rounded to the minute, within 00:00 … 23:59.
-std::string clockText(float hours);
+std::string hourMinuteText(float hours);
 std::string lookupText(const LookupReport& report);
 LookupJson lookupJson(const LookupReport& report);
 

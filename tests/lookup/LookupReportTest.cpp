@@ -60,8 +60,8 @@ TEST(LookupReport, APositionWithoutEntityKeepsMeanSolarTime) {
     EXPECT_NE(lookupText(r).find("DX time     18:50 local (UTC-5, mean solar time)"),
               std::string::npos);
     EXPECT_FALSE(lookupJson(r).contains("entity"));
-    EXPECT_EQ(clockText(23.999f), "00:00");
-    EXPECT_EQ(clockText(-0.5f), "23:30");
+    EXPECT_EQ(hourMinuteText(23.999f), "00:00");
+    EXPECT_EQ(hourMinuteText(-0.5f), "23:30");
 }
 
 }  // namespace
