@@ -13,6 +13,7 @@
 #include "coverage/CoverageSweep.h"
 #include "coverage/CoverageText.h"
 #include "frontend/IndexedPng.h"
+#include "shell/DateTimeDialog.h"
 #include "shell/OffscreenStation.h"
 #include "shell/Program.h"
 #include "surface/Surface.h"
@@ -49,8 +50,9 @@ public:
         loadStationOffscreen(*program_);
         program_->pathMode = request.longPath ? PathMode::Long : PathMode::Short;
         landSeaTest(*program_);  // the geography, once for the day
-        date_ = request.date.empty() ? surface_.clockDate() : request.date;
         const StationDefaults& d = program_->defaults;
+        clock_ = homeClockTexts(surface_, d.homeLongitude);
+        date_ = request.date.empty() ? clock_.dateText : request.date;
         home_ = {d.homeLatitude, d.homeLongitude};
     }
 
@@ -62,7 +64,7 @@ public:
                          request_.choice.quantity, request_.hours);
         }
         if (!request_.hours) {
-            const std::string time = request_.time.empty() ? surface_.clockTime() : request_.time;
+            const std::string time = request_.time.empty() ? clock_.timeText : request_.time;
             Frame frame = sweep(time);
             if (text) text->add(frame.hour);
             if (!request_.pngPath.empty()) writeSingle(frame);
@@ -165,6 +167,7 @@ private:
     std::unique_ptr<Program> program_;
     CoverageGrid grid_;
     std::vector<LegendBin> legend_;
+    SelectedDateTime clock_;  // the home's clock, read once at the start
     std::string date_;
     GeoPoint home_;
 };

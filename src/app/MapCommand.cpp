@@ -3,8 +3,8 @@
 #include <CLI/CLI.hpp>
 #include <string>
 
+#include "app/BadArgument.h"
 #include "app/CoverageRun.h"
-#include "app/ReplyArgument.h"
 #include "app/SubcommandRunner.h"
 #include "core/BandTable.h"
 #include "coverage/CoverageFrame.h"
@@ -31,8 +31,8 @@ int mapMain(int argc, char** argv) {
                                 "with --show pr: the band (1 = 3.5 MHz ... 8 = 28.5 MHz)")
                      ->type_name("N")
                      ->check(CLI::Range(1, kBandCount));
-    app.add_option("--date", request.date, "the date (default: the machine's clock)")
-        ->type_name("MM-DD");
+    auto* date = app.add_option("--date", request.date, "the date (default: the clock's)")
+                     ->type_name("MM-DD|YYYY-MM-DD");
     auto* time =
         app.add_option("--time", request.time, "the local time at home (default: the clock)")
             ->type_name("HH:MM");
@@ -64,8 +64,12 @@ int mapMain(int argc, char** argv) {
         "for none), muf (MHz), bandsOpen or pr (dB). Feasible: PR > -20 dB, f > 0.8 x F.LUF and "
         "f < 1.2 x Fmuf.\n"
         "Exit status: 0 done, 1 a station file is missing or cut short or the picture cannot be "
-        "written, 2 bad arguments.");
+        "written, 2 bad arguments.\n"
+        "Dates are MM-DD or YYYY-MM-DD with a real day of the month, times HH:MM (00:00 to "
+        "23:59); without them the clock's: the machine's true UTC and the home's local time "
+        "derived from it. Flags take no value.");
     const auto parse = [&] {
+        rejectFlagValues(app, argc, argv);
         app.parse(argc, argv);
         request.choice.quantity = *quantityFromName(show);
         const bool pr = request.choice.quantity == CoverageQuantity::Pr;
@@ -73,8 +77,10 @@ int mapMain(int argc, char** argv) {
         if (!pr && band->count() != 0) throw BadArgument{"--band goes with --show pr only"};
         if (request.pngPath.empty() && !request.csv && !request.json)
             throw BadArgument{"give --png FILE, --csv or --json"};
-        request.date = typedText("--date", request.date);
-        request.time = typedText("--time", request.time);
+        if (date->count() > 0)
+            request.date = requireValue("--date", parseOptionDate(request.date)).dateText();
+        if (time->count() > 0)
+            request.time = requireValue("--time", parseOptionTime(request.time)).timeText();
     };
     return runSubcommand("map", app, parse, [&] { return runCoverage(request); });
 }

@@ -6,11 +6,12 @@
 #include <iostream>
 #include <memory>
 
+#include "app/BadArgument.h"
 #include "app/ClockPlatform.h"
 #include "app/GmtText.h"
 #include "app/PredictionJson.h"
-#include "app/ReplyArgument.h"
 #include "app/SubcommandRunner.h"
+#include "app/TimeOptions.h"
 #include "core/BandTable.h"
 #include "data/Lookup.h"
 #include "propagation/FeasibleBand.h"
@@ -27,8 +28,8 @@ namespace skyhop {
 namespace {
 
 struct OpenRequest {
-    std::string date, time;  // as typed; empty: the clock's
-    int band = 0;            // 0: any band
+    TimeOptions when;
+    int band = 0;  // 0: any band
     bool longPath = false;
     bool json = false;
 };
@@ -111,7 +112,9 @@ int run(const OpenRequest& request) {
     loadAtlas(surface, program->atlas);
     loadStationOffscreen(*program);
     program->pathMode = request.longPath ? PathMode::Long : PathMode::Short;
-    drawMapAt(*program, request.date, request.time);
+    const SelectedDateTime texts =
+        selectedTexts(request.when, surface.clockReading(), program->defaults.homeLongitude);
+    drawMapAt(*program, texts.dateText, texts.timeText);
     const std::vector<OpenStation> stations = findOpenStations(*program, request.band);
     if (request.json) {
         std::cout << json(stations).dump(2) << '\n';
@@ -179,10 +182,8 @@ int openMain(int argc, char** argv) {
         "time, and the stations with at least one feasible band, strongest first.",
         "skyhop open"};
     OpenRequest request;
-    app.add_option("--date", request.date, "the date (default: the machine's clock)")
-        ->type_name("MM-DD");
-    app.add_option("--time", request.time, "the local time at home (default: the clock)")
-        ->type_name("HH:MM");
+    TimeOptionTexts when;
+    when.addTo(app);
     app.add_option("--band", request.band,
                    "only stations feasible on band N (1 = 3.5 MHz ... 8 = 28.5 MHz)")
         ->type_name("N")
@@ -193,11 +194,13 @@ int openMain(int argc, char** argv) {
         "Each line: prefix, country, range in km, azimuth, hops, and the feasible bands with "
         "their received signal PR (dB over 0.5 uV in 50 ohm); feasible means PR > -20, "
         "f > 0.8 x F.LUF and f < 1.2 x Fmuf.\n"
-        "Exit status: 0 done, 1 a station file is missing or cut short, 2 bad arguments.");
+        "Exit status: 0 done, 1 a station file is missing or cut short or the output cannot be "
+        "written, 2 bad arguments.\n" +
+        std::string(TimeOptionTexts::kForms));
     const auto parse = [&] {
+        rejectFlagValues(app, argc, argv);
         app.parse(argc, argv);
-        request.date = typedDate("--date", request.date);
-        request.time = typedTime("--time", request.time);
+        request.when = when.read();
     };
     return runSubcommand("open", app, parse, [&] { return run(request); });
 }

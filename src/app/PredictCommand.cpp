@@ -5,17 +5,16 @@
 #include <iostream>
 #include <memory>
 #include <string>
-#include <variant>
 #include <vector>
 
+#include "app/BadArgument.h"
 #include "app/ClockPlatform.h"
 #include "app/Explain.h"
 #include "app/GmtText.h"
 #include "app/HoursCommand.h"
 #include "app/PredictionJson.h"
-#include "app/ReplyArgument.h"
 #include "app/SubcommandRunner.h"
-#include "geo/Angles.h"
+#include "app/TimeOptions.h"
 #include "shell/LatLonDialog.h"
 #include "shell/OffscreenStation.h"
 #include "shell/PredictionRun.h"
@@ -31,8 +30,7 @@ struct PredictRequest {
     float latitude = 0;       // degrees, positive North
     float longitudeWest = 0;  // degrees, positive West, as typed at the Lat/Lon dialog
     bool longPath = false;
-    std::string date;  // as typed; empty: the clock's
-    std::string time;
+    TimeOptions when;
     bool json = false;
     bool explain = false;
 };
@@ -40,7 +38,9 @@ struct PredictRequest {
 // The main screen as the interactive program draws it, then the run for the typed position.
 PredictionOutcome predict(Program& program, const PredictRequest& request) {
     loadStationOffscreen(program);
-    drawMapAt(program, request.date, request.time);
+    const SelectedDateTime texts =
+        selectedTexts(request.when, program.surface.clockReading(), program.defaults.homeLongitude);
+    drawMapAt(program, texts.dateText, texts.timeText);
     fillTypedPosition(program.candidates, request.latitude, request.longitudeWest);
     program.pathMode = request.longPath ? PathMode::Long : PathMode::Short;
     return runPrediction(program, 1);
@@ -105,11 +105,8 @@ int predictMain(int argc, char** argv) {
         ->type_name("LAT,LON")
         ->required();
     app.add_flag("--long", request.longPath, "the long path instead of the short one");
-    app.add_option("--date", request.date, "the date (default: the machine's clock)")
-        ->type_name("MM-DD");
-    auto* time =
-        app.add_option("--time", request.time, "the local time at home (default: the clock)")
-            ->type_name("HH:MM");
+    TimeOptionTexts when;
+    when.addTo(app);
     auto* json = app.add_flag("--json", request.json,
                               "print one JSON object with every value (with --hours: a list "
                               "of them, one per hour)");
@@ -128,31 +125,33 @@ int predictMain(int argc, char** argv) {
                                  "say for each band what opens or shuts it: the MUF and the "
                                  "hop that sets it, the LUF and where the E layer screens, "
                                  "or the losses that make it too weak");
-    hoursFlag->excludes(time)->excludes(explain);
+    hoursFlag->excludes(when.timeOption)->excludes(when.utcOption)->excludes(explain);
     csvFlag->needs(hoursFlag)->excludes(json);
     chart->needs(hoursFlag);
     app.footer(
         "Feasible: PR > -20 dB, f > 0.8 x F.LUF and f < 1.2 x Fmuf, as the signal report "
         "decides.\n"
-        "Exit status: 0 done, 1 a station file is missing or cut short, 2 bad arguments.");
+        "--to is LAT,LON in decimal degrees: latitude -90 to 90 positive North, longitude -180 "
+        "to 180 positive West.\n"
+        "Exit status: 0 done, 1 a station file is missing or cut short or the output cannot be "
+        "written, 2 bad arguments.\n" +
+        std::string(TimeOptionTexts::kForms));
     const auto parse = [&] {
+        rejectFlagValues(app, argc, argv);
         app.parse(argc, argv);
-        static constexpr std::array<InputKind, 2> kPosition = {InputKind::Number,
-                                                               InputKind::Number};
-        const std::vector<InputValue> position = parseLikeReply("--to", to, kPosition);
-        request.latitude = std::get<float>(position[0]);
-        if (!latitudeInRange(request.latitude))
-            throw BadArgument{"--to: latitude beyond 90 degrees in \"" + to + "\""};
-        request.longitudeWest = std::get<float>(position[1]);
-        request.date = typedDate("--date", request.date);
-        request.time = typedTime("--time", request.time);
+        const OptionPosition position = requireValue("--to", parseOptionPosition(to));
+        request.latitude = position.latitude;
+        request.longitudeWest = position.longitudeWest;
+        request.when = when.read();
+        if (chart->count() > 0 && chartPath.empty())
+            throw BadArgument{"--chart '' is not a file name: use --chart FILE.png"};
     };
     return runSubcommand("predict", app, parse, [&] {
         if (hours) {
             HoursRequest h{request.latitude,
                            request.longitudeWest,
                            request.longPath,
-                           request.date,
+                           request.when.date ? request.when.date->dateText() : std::string(),
                            request.json ? HoursFormat::Json
                            : csv        ? HoursFormat::Csv
                                         : HoursFormat::Table,

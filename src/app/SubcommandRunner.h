@@ -1,43 +1,74 @@
 #pragma once
 // The exit statuses that the subcommands share: the arguments are parsed (help printed: 0; a bad
 // argument: one line, 2), then the command runs (a fatal file error: its report, 1; an orderly
-// end: its status). main hands a subcommand over before its own handlers, so they end here.
+// end: its status). Output that cannot be written ends with a message and status 1. main hands a
+// subcommand over before its own handlers, so they end here.
 
 #include <CLI/CLI.hpp>
+#include <cerrno>
+#include <cstring>
 #include <iostream>
 #include <string>
+#include <string_view>
 
-#include "app/ReplyArgument.h"
+#include "app/BadArgument.h"
 #include "surface/FatalError.h"
 
 namespace skyhop {
 
+// BadArgument for a flag given a value ("--hours=-1"): flags take none.
+inline void rejectFlagValues(const CLI::App& app, int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg == "--") return;
+        const std::size_t equals = arg.find('=');
+        if (arg.substr(0, 2) != "--" || equals == std::string_view::npos) continue;
+        const std::string name(arg.substr(0, equals));
+        const CLI::Option* option = app.get_option_no_throw(name);
+        if (option != nullptr && option->get_expected_max() == 0) {
+            throw BadArgument{name + " is a flag and takes no value (given '" +
+                              std::string(arg.substr(equals + 1)) + "')"};
+        }
+    }
+}
+
+// status, or 1 with a message when standard output could not take everything written to it
+// (a full disk, a closed pipe).
+inline int checkedOutput(const std::string& who, int status) {
+    errno = 0;
+    std::cout.flush();
+    if (!std::cout.fail()) return status;
+    const int error = errno;
+    std::cerr << who << ": cannot write the output"
+              << (error != 0 ? std::string(": ") + std::strerror(error) : std::string()) << '\n';
+    return 1;
+}
+
 template <class Parse, class Run>
 int runSubcommand(const std::string& name, CLI::App& app, Parse parse, Run run) {
+    const std::string who = "skyhop " + name;
     try {
         parse();
     } catch (const CLI::Success&) {
         std::cout << app.help();
-        return 0;
+        return checkedOutput(who, 0);
     } catch (const CLI::ParseError& e) {
-        std::cerr << "skyhop " << name << ": " << e.what() << " (see skyhop " << name
-                  << " --help)\n";
+        std::cerr << who << ": " << e.what() << " (see " << who << " --help)\n";
         return 2;
     } catch (const BadArgument& e) {
-        std::cerr << "skyhop " << name << ": " << e.message << " (see skyhop " << name
-                  << " --help)\n";
+        std::cerr << who << ": " << e.message << " (see " << who << " --help)\n";
         return 2;
     } catch (const FatalError& e) {  // a station file read to understand an argument
         std::cerr << e.fullReport();
         return 1;
     }
     try {
-        return run();
+        return checkedOutput(who, run());
     } catch (const FatalError& e) {
         std::cerr << e.fullReport();
         return 1;
     } catch (const ProgramEnd& end) {
-        return end.status;
+        return checkedOutput(who, end.status);
     }
 }
 

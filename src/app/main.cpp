@@ -15,6 +15,7 @@
 #include "app/PredictCommand.h"
 #include "app/SolarCommand.h"
 #include "app/StationInit.h"
+#include "app/SubcommandRunner.h"
 #include "frontend/MachineClock.h"
 #include "frontend/ScriptParser.h"
 #include "frontend/ScriptPlatform.h"
@@ -119,13 +120,14 @@ int main(int argc, char** argv) {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
         int status = app.exit(e);
-        return status == 0 ? 0 : kUsageStatus;
+        return status == 0 ? skyhop::checkedOutput("skyhop", 0) : kUsageStatus;
     }
 
     try {
-        if (!initDir.empty())
-            return skyhop::initStation(initDir, initFrom, executablePath(argv[0]));
-        if (!scriptPath.empty()) return runScript(scriptPath);
+        if (init->count() > 0)
+            return skyhop::checkedOutput(
+                "skyhop", skyhop::initStation(initDir, initFrom, executablePath(argv[0])));
+        if (script->count() > 0) return runScript(scriptPath);
         return runWindow();
     } catch (const skyhop::ProgramEnd& end) {
         return end.status;

@@ -2,10 +2,12 @@
 
 #include <array>
 #include <cctype>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstring>
+#include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <utility>
 
 namespace skyhop {
@@ -225,11 +227,25 @@ std::vector<ScriptCommand> parseScript(std::string_view content, std::string_vie
 }
 
 std::vector<ScriptCommand> loadScript(const std::string& path) {
+    // Only a regular file of sane size: a directory would run nothing, a device or FIFO could
+    // block or never end. The read is bounded too, for files that grow while being read.
+    std::error_code ec;
+    const std::filesystem::file_status status = std::filesystem::status(path, ec);
+    if (ec) throw ScriptError(path + ": cannot read the script: " + ec.message());
+    if (!std::filesystem::is_regular_file(status))
+        throw ScriptError(path + ": the script is not a regular file");
     std::ifstream in(path, std::ios::binary);
-    if (!in) throw ScriptError(path + ": cannot read the script");
-    std::ostringstream content;
-    content << in.rdbuf();
-    return parseScript(content.str(), path);
+    if (!in) throw ScriptError(path + ": cannot read the script: " + std::strerror(errno));
+    std::string content;
+    std::array<char, 1 << 16> chunk;
+    while (in.read(chunk.data(), chunk.size()) || in.gcount() > 0) {
+        content.append(chunk.data(), static_cast<std::size_t>(in.gcount()));
+        if (content.size() > kMaxScriptBytes)
+            throw ScriptError(path + ": the script is larger than " +
+                              std::to_string(kMaxScriptBytes / (1024 * 1024)) + " MiB");
+    }
+    if (in.bad()) throw ScriptError(path + ": cannot read the script");
+    return parseScript(content, path);
 }
 
 }  // namespace skyhop

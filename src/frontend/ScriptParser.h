@@ -27,7 +27,11 @@ public:
 // `scriptName` prefixes the reports of bad lines. Throws ScriptError at the first bad line.
 std::vector<ScriptCommand> parseScript(std::string_view content, std::string_view scriptName);
 
-// Reads and parses the script file; ScriptError when it cannot be read.
+// The largest script file read: far more than any session needs.
+inline constexpr std::size_t kMaxScriptBytes = 16u * 1024u * 1024u;
+
+// Reads and parses the script file; ScriptError when it is not a regular file, cannot be read or
+// is larger than kMaxScriptBytes.
 std::vector<ScriptCommand> loadScript(const std::string& path);
 
 // A key by its script name: F1 … F10, Enter, Esc, Backspace, Tab, Space, Up, Down, Left, Right,

@@ -79,6 +79,26 @@ TEST_F(CommandLine, BadScriptLineIsReportedAndNothingRuns) {
     EXPECT_NE(missing.err.find("absent.txt"), std::string::npos);
 }
 
+// A script must be a readable regular file of sane size: a directory would run nothing, a
+// device never end.
+TEST_F(CommandLine, ScriptThatIsNoRegularFileIsRefused) {
+    fs::create_directory(dir / "folder");
+    const fs::path big = dir / "big.txt";
+    std::ofstream(big).put('#');
+    fs::resize_file(big, 16u * 1024u * 1024u + 1u);
+    struct Case {
+        std::string arguments, named;
+    };
+    for (const Case& c :
+         {Case{"--script folder", "not a regular file"},
+          Case{"--script /dev/zero", "not a regular file"}, Case{"--script ''", "cannot read"},
+          Case{"--script big.txt", "larger than 16 MiB"}}) {
+        const RunResult r = run(c.arguments);
+        EXPECT_EQ(r.status, 2) << c.arguments;
+        EXPECT_NE(r.err.find(c.named), std::string::npos) << c.arguments << ": " << r.err;
+    }
+}
+
 TEST_F(CommandLine, MissingStationFileIsFatal) {
     // The title screen takes the key; loading the atlas then fails.
     write("script.txt", "text title.txt\nkey Enter\n");

@@ -134,7 +134,21 @@ TEST_P(OpenArguments, BadArgumentsGiveOneLineAndStatusTwo) {
 INSTANTIATE_TEST_SUITE_P(Cases, OpenArguments,
                          ::testing::Values("--band 0", "--band 9", "--band x", "--time 12,00",
                                            "extra", "--to 40,75", "--time 12:1E39", "--time 24:00",
-                                           "--date 04-31"));
+                                           "--date 04-31", "--time 1400", "--date 2026-13-01",
+                                           "--utc 12:00 --time 12:00", "--utc 12:60",
+                                           "--long=yes"));
+
+// --utc gives the stations that its local time gives, and the header shows both.
+TEST(Open, UtcSelectsTheLocalTimeItStandsFor) {
+    TestStation station;
+    const ProgramRun local = station.run("open --date 06-21 --time 12:00");
+    const ProgramRun utc = station.run("open --date 06-21 --utc 16:00");
+    ASSERT_EQ(local.status, 0) << local.err;
+    ASSERT_EQ(utc.status, 0) << utc.err;
+    EXPECT_EQ(local.out.substr(0, local.out.find('\n')).find("on 06-21 at 12:00 local 16:00Z"),
+              std::string("Open paths from 40.0,75.0 ").size());
+    EXPECT_EQ(utc.out.substr(utc.out.find('\n')), local.out.substr(local.out.find('\n')));
+}
 
 TEST(Open, MissingAtlasEndsWithFileNotFound) {
     TestStation station;

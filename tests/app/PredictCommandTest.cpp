@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <nlohmann/json.hpp>
 #include <regex>
 #include <string>
@@ -136,6 +139,71 @@ INSTANTIATE_TEST_SUITE_P(Cases, PredictArguments,
                                            "--to 40,75 --time 12:1E39", "--to 40,75 --date 13-01",
                                            "--to 40,75 --date 02-30",
                                            "--to 40,75 --hours --date 00-10"));
+
+// Values read whole and checked: the message names the option and quotes the value.
+struct RefusedValue {
+    const char* arguments;
+    const char* named;  // what the one-line message must hold
+};
+class PredictRefusesValues : public ::testing::TestWithParam<RefusedValue> {};
+TEST_P(PredictRefusesValues, WithStatusTwoNamingOptionAndValue) {
+    TestStation station;
+    const ProgramRun run = station.run(std::string("predict ") + GetParam().arguments);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_NE(run.err.find(GetParam().named), std::string::npos) << run.err;
+    EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
+}
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PredictRefusesValues,
+    ::testing::Values(RefusedValue{"--to 51.5,0 --time 1400", "--time '1400'"},
+                      RefusedValue{"--to 51.5,0 --time 1E39", "--time '1E39'"},
+                      RefusedValue{"--to 51.5,0 --time 12:1E39", "--time '12:1E39'"},
+                      RefusedValue{"--to 51.5,0 --time 24:00", "HH:MM"},
+                      RefusedValue{"--to 51.5,0 --date 6-21", "--date '6-21'"},
+                      RefusedValue{"--to 51.5,0 --date 02-30", "MM-DD or YYYY-MM-DD"},
+                      RefusedValue{"--to 51.5,0 --date ''", "--date ''"},
+                      RefusedValue{"--to 95,0", "--to '95,0'"},
+                      RefusedValue{"--to 20,10000", "--to '20,10000'"},
+                      RefusedValue{"--to 51.5,0 --hours=-1", "--hours"},
+                      RefusedValue{"--to 51.5,0 --long=0", "--long"},
+                      RefusedValue{"--to 51.5,0 --hours --chart ''", "--chart ''"},
+                      RefusedValue{"--to 51.5,0 --utc 9:00", "--utc '9:00'"},
+                      RefusedValue{"--to 51.5,0 --utc 12:00 --time 12:00", "--utc"},
+                      RefusedValue{"--to 51.5,0 --utc 12:00 --hours", "--hours"}));
+
+// A year in the date is read as the year, not the month; --utc gives the same prediction as the
+// local time it stands for, and the GMT it was given.
+TEST(PredictCommand, YearDatesAndUtcSelectTheSameMoment) {
+    TestStation station;
+    const ProgramRun local = station.run("predict --to 51.5,0 --date 06-21 --time 12:00");
+    const ProgramRun withYear = station.run("predict --to 51.5,0 --date 2026-06-21 --time 12:00");
+    const ProgramRun utc = station.run("predict --to 51.5,0 --date 2026-06-21 --utc 16:00");
+    const ProgramRun json = station.run("predict --to 51.5,0 --date 2026-06-21 --utc 16:00 --json");
+    for (const ProgramRun* run : {&local, &withYear, &utc, &json})
+        ASSERT_EQ(run->status, 0) << run->err;
+    EXPECT_EQ(withYear.out, local.out);
+    EXPECT_EQ(utc.out, local.out);
+    const nlohmann::json j = nlohmann::json::parse(json.out);
+    EXPECT_EQ(j["month"], 6);
+    EXPECT_EQ(j["day"].get<float>(), 21.0f);
+    EXPECT_EQ(j["localTime"].get<float>(), 12.0f);
+    EXPECT_EQ(j["GMT"].get<float>(), 16.0f);
+}
+
+// Output that cannot be written is a failure, said on standard error.
+TEST(PredictCommand, FullDiskEndsWithStatusOne) {
+    if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+    TestStation station;
+    const std::string err = (station.dir() / ".err").string();
+    const std::string command =
+        "cd '" + station.dir().string() +
+        "' && '" SKYHOP_BINARY "' predict --to 51.5,0 --hours >/dev/full 2>'" + err + "'";
+    const int raw = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(raw));
+    EXPECT_EQ(WEXITSTATUS(raw), 1);
+    EXPECT_NE(station.read(".err").find("cannot write the output"), std::string::npos);
+}
 
 TEST(PredictCommand, NegativeNumbersAreAPosition) {
     TestStation station;

@@ -1,0 +1,109 @@
+// The command-line value parsers: whole texts only, real dates, times within the day, positions
+// on the globe.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/OptionValues.h"
+#include "app/TimeOptions.h"
+
+namespace skyhop {
+namespace {
+
+TEST(OptionValues, DatesOfBothFormsWithARealDay) {
+    struct Case {
+        const char* text;
+        int year, month, day;
+        const char* dateText;
+    };
+    for (const Case& c :
+         {Case{"06-21", 0, 6, 21, "06-21"}, Case{"2026-06-21", 2026, 6, 21, "06-21-2026"},
+          Case{"02-29", 0, 2, 29, "02-29"}, Case{"2024-02-29", 2024, 2, 29, "02-29-2024"},
+          Case{"12-31", 0, 12, 31, "12-31"}, Case{"0001-01-01", 1, 1, 1, "01-01-0001"}}) {
+        const Parsed<OptionDate> date = parseOptionDate(c.text);
+        ASSERT_TRUE(date) << c.text << ": " << date.error;
+        EXPECT_EQ(date.value->year, c.year) << c.text;
+        EXPECT_EQ(date.value->month, c.month) << c.text;
+        EXPECT_EQ(date.value->day, c.day) << c.text;
+        EXPECT_EQ(date.value->dateText(), c.dateText);
+    }
+    for (const char* text : {"", "6-21", "06-1", "2026-6-21", "13-01", "00-10", "06-00", "06-31",
+                             "02-30", "2025-02-29", "2100-02-29", "0000-01-01", "06/21", "06-21 ",
+                             " 06-21", "+6-21", "06-2a", "2026-06-21x", "06-21-2026"}) {
+        const Parsed<OptionDate> date = parseOptionDate(text);
+        EXPECT_FALSE(date) << "'" << text << "'";
+        EXPECT_NE(date.error.find(std::string("'") + text + "'"), std::string::npos) << date.error;
+        EXPECT_NE(date.error.find("MM-DD or YYYY-MM-DD"), std::string::npos) << date.error;
+    }
+}
+
+TEST(OptionValues, TimesWithinTheDay) {
+    for (const char* text : {"00:00", "14:00", "23:59", "09:05"}) {
+        const Parsed<OptionTime> time = parseOptionTime(text);
+        ASSERT_TRUE(time) << text;
+        EXPECT_EQ(time.value->timeText(), text);
+    }
+    for (const char* text : {"", "1400", "1E39", "12:1E39", "24:00", "23:60", "1:30", "01:3",
+                             "-1:00", "12:00:00", "12.30", "12:3a", " 12:00"}) {
+        const Parsed<OptionTime> time = parseOptionTime(text);
+        EXPECT_FALSE(time) << "'" << text << "'";
+        EXPECT_NE(time.error.find("HH:MM"), std::string::npos) << time.error;
+    }
+}
+
+TEST(OptionValues, PositionsOnTheGlobe) {
+    struct Case {
+        const char* text;
+        float lat, lonWest;
+    };
+    for (const Case& c :
+         {Case{"51.5,0", 51.5f, 0}, Case{"-33.9,-151.2", -33.9f, -151.2f}, Case{"90,180", 90, 180},
+          Case{"-90,-180", -90, -180}, Case{" 51.5 , 0.1 ", 51.5f, 0.1f}, Case{"+10,.5", 10, 0.5f},
+          Case{"10.,5", 10, 5}}) {
+        const Parsed<OptionPosition> p = parseOptionPosition(c.text);
+        ASSERT_TRUE(p) << c.text << ": " << p.error;
+        EXPECT_EQ(p.value->latitude, c.lat) << c.text;
+        EXPECT_EQ(p.value->longitudeWest, c.lonWest) << c.text;
+    }
+    for (const char* text :
+         {"", "51.5", "95,0", "-90.1,0", "20,10000", "20,180.01", "20,1e3", "nan,0", "inf,0",
+          "51.5,0,1", "51.5;0", ",", "51.5,", ".,0", "1-2,3", "0x10,0", "51,5 0"}) {
+        const Parsed<OptionPosition> p = parseOptionPosition(text);
+        EXPECT_FALSE(p) << "'" << text << "'";
+        EXPECT_NE(p.error.find("LAT,LON"), std::string::npos) << p.error;
+    }
+}
+
+TEST(OptionValues, ErrorsQuoteUnprintableBytesReadably) {
+    const Parsed<OptionTime> time = parseOptionTime(std::string("1\n:\xff", 4));
+    ASSERT_FALSE(time);
+    EXPECT_EQ(time.error.find('\n'), std::string::npos);
+    EXPECT_NE(time.error.find("'1\\x0a:\\xff'"), std::string::npos) << time.error;
+}
+
+// --utc: the UTC date and time give the home's local date and time, by the summer-hour rule.
+TEST(TimeOptions, UtcGivesTheHomesLocalDateAndTime) {
+    LocalTime now;
+    now.year = 2026, now.month = 12, now.day = 22, now.hour = 9, now.minute = 41;
+    now.utc = true;
+    struct Case {
+        TimeOptions options;
+        float homeLongitudeEast;
+        const char* date;
+        const char* time;
+    };
+    const OptionDate june{0, 6, 21}, newYear{2027, 1, 1};
+    for (const Case& c : {Case{{june, {}, OptionTime{16, 0}}, -75, "06-21-2026", "12:00"},
+                          Case{{newYear, {}, OptionTime{2, 30}}, -75, "12-31-2026", "21:30"},
+                          Case{{{}, {}, OptionTime{23, 30}}, 139.75f, "12-23-2026", "08:49"},
+                          Case{{june, OptionTime{7, 15}, {}}, -75, "06-21", "07:15"},
+                          Case{{{}, {}, {}}, -75, "", ""}}) {
+        const SelectedDateTime texts = selectedTexts(c.options, now, c.homeLongitudeEast);
+        EXPECT_EQ(texts.dateText, c.date);
+        EXPECT_EQ(texts.timeText, c.time);
+    }
+}
+
+}  // namespace
+}  // namespace skyhop
