@@ -4,7 +4,7 @@
 #include <memory>
 #include <system_error>
 
-#include "app/ReplyArgument.h"
+#include "app/BadArgument.h"
 #include "lookup/LookupData.h"
 #include "surface/FatalError.h"
 #include "surface/FileFailure.h"
