@@ -79,7 +79,29 @@ std::string table(const Program& program, const std::vector<OpenStation>& statio
     return text;
 }
 
-FloatJson json(const std::vector<OpenStation>& stations) {
+int run(const OpenRequest& request) {
+    ClockPlatform platform;
+    Surface surface(platform);
+    auto program = std::make_unique<Program>(surface);
+    loadAtlas(surface, program->atlas);
+    loadStationOffscreen(*program);
+    program->pathMode = request.longPath ? PathMode::Long : PathMode::Short;
+    const SelectedDateTime texts =
+        selectedTexts(request.when, surface.clockReading(), program->defaults.homeLongitude);
+    drawMapAt(*program, texts.dateText, texts.timeText);
+    const std::vector<OpenStation> stations = findOpenStations(*program, request.band);
+    if (request.json) {
+        std::cout << openStationsJson(stations).dump(2) << '\n';
+    } else {
+        std::cout << table(*program, stations,
+                           static_cast<int>(distinctPositions(program->atlas).size()));
+    }
+    return 0;
+}
+
+}  // namespace
+
+FloatJson openStationsJson(const std::vector<OpenStation>& stations) {
     FloatJson list = FloatJson::array();
     for (const OpenStation& s : stations) {
         const AtlasEntry& first = *s.entries.front();
@@ -104,28 +126,6 @@ FloatJson json(const std::vector<OpenStation>& stations) {
     }
     return list;
 }
-
-int run(const OpenRequest& request) {
-    ClockPlatform platform;
-    Surface surface(platform);
-    auto program = std::make_unique<Program>(surface);
-    loadAtlas(surface, program->atlas);
-    loadStationOffscreen(*program);
-    program->pathMode = request.longPath ? PathMode::Long : PathMode::Short;
-    const SelectedDateTime texts =
-        selectedTexts(request.when, surface.clockReading(), program->defaults.homeLongitude);
-    drawMapAt(*program, texts.dateText, texts.timeText);
-    const std::vector<OpenStation> stations = findOpenStations(*program, request.band);
-    if (request.json) {
-        std::cout << json(stations).dump(2) << '\n';
-    } else {
-        std::cout << table(*program, stations,
-                           static_cast<int>(distinctPositions(program->atlas).size()));
-    }
-    return 0;
-}
-
-}  // namespace
 
 std::vector<std::vector<const AtlasEntry*>> distinctPositions(const DxAtlas& atlas) {
     std::vector<std::vector<const AtlasEntry*>> groups;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/PredictionJson.h"
 #include "data/DxAtlas.h"
 
 namespace skyhop {
@@ -35,6 +36,10 @@ std::vector<std::vector<const AtlasEntry*>> distinctPositions(const DxAtlas& atl
 // those with a feasible band (onlyBand 1 … 8: feasible on that band, and only it listed), sorted
 // by best PR, strongest first (ties in atlas order).
 std::vector<OpenStation> findOpenStations(Program& program, int onlyBand);
+
+// The JSON list of `skyhop open --json`: prefix, prefixes, country, lat, lonWest, range, azimuth,
+// hops, Fmuf, F.LUF, bestPR and the open bands of each station.
+FloatJson openStationsJson(const std::vector<OpenStation>& stations);
 
 int openMain(int argc, char** argv);
 

@@ -51,9 +51,8 @@ bool encode(std::string* out, png_bytep* rows) {
     return true;
 }
 
-}  // namespace
-
-void writeScreenPng(const Screen& screen, const std::string& path) {
+// The PNG file's bytes, or nothing when libpng fails.
+bool encodeScreen(const Screen& screen, std::string& encoded) {
     std::vector<png_byte> packed(static_cast<std::size_t>(kRowBytes) * kScreenHeightPx);
     std::vector<png_bytep> rows(kScreenHeightPx);
     for (int y = 0; y < kScreenHeightPx; ++y) {
@@ -62,10 +61,22 @@ void writeScreenPng(const Screen& screen, const std::string& path) {
         for (int x = 0; x < kScreenWidthPx; x += 2)
             row[x / 2] = static_cast<png_byte>((screen.pixel(x, y) << 4) | screen.pixel(x + 1, y));
     }
+    return encode(&encoded, rows.data());
+}
+
+}  // namespace
+
+void writeScreenPng(const Screen& screen, const std::string& path) {
     // Encoded in memory, then written whole: a failed write leaves no partial picture.
     std::string encoded;
-    if (!encode(&encoded, rows.data())) throw FatalError("Cannot encode the picture for " + path);
+    if (!encodeScreen(screen, encoded)) throw FatalError("Cannot encode the picture for " + path);
     replaceFileAtomically(path, encoded);
+}
+
+std::string encodeScreenPng(const Screen& screen) {
+    std::string encoded;
+    if (!encodeScreen(screen, encoded)) throw FatalError("Cannot encode the screen as a picture");
+    return encoded;
 }
 
 }  // namespace skyhop

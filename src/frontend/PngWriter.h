@@ -11,5 +11,7 @@ namespace skyhop {
 // Replaces the named file atomically (a failure leaves the previous file or none, never part of
 // a picture); FatalError naming the file when it cannot be written.
 void writeScreenPng(const Screen& screen, const std::string& path);
+// The same PNG file's bytes, in memory.
+std::string encodeScreenPng(const Screen& screen);
 
 }  // namespace skyhop

@@ -137,6 +137,11 @@ TEST(ScreenPng, PaletteImageOfTheSixteenColours) {
     }
     EXPECT_EQ(kEgaPalette[6], 0xAA5500u);  // brown, not dark yellow
     EXPECT_EQ(png.indices, pixelDump(screen));
+
+    // The in-memory encoding is the same file.
+    std::ifstream in(path, std::ios::binary);
+    const std::string written((std::istreambuf_iterator<char>(in)), {});
+    EXPECT_EQ(encodeScreenPng(screen), written);
 }
 
 }  // namespace
