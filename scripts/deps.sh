@@ -2,7 +2,8 @@
 # As root it installs what is missing with apt-get; otherwise it prints the one line to run.
 
 skyhop_packages=(cmake g++ make pkg-config python3 libgtest-dev libgmock-dev libbenchmark-dev
-                 libsdl2-dev libpng-dev nlohmann-json3-dev libcli11-dev)
+                 libsdl2-dev libpng-dev nlohmann-json3-dev libcli11-dev
+                 libcpp-httplib-dev)
 # For ./fuzz: clang++ with libFuzzer and the sanitizer runtimes.
 skyhop_fuzz_packages=(clang-14 libclang-rt-14-dev)
 # For .ci/run: strace lets the fault tests inject errors into the file writes; clang-format

@@ -1,6 +1,6 @@
 // skyhop: the window (no arguments), a script run (--script FILE), a station directory
-// (--init DIR), one prediction (predict ...), the open stations (open ...) or a coverage map
-// (map ...).
+// (--init DIR), one prediction (predict ...), the open stations (open ...), a coverage map
+// (map ...) or the web service (serve ...).
 
 #include <CLI/CLI.hpp>
 #include <cstring>
@@ -19,6 +19,7 @@
 #include "frontend/MachineClock.h"
 #include "frontend/ScriptParser.h"
 #include "frontend/ScriptPlatform.h"
+#include "server/ServeCommand.h"
 #include "shell/Program.h"
 #include "surface/FatalError.h"
 #include "surface/Surface.h"
@@ -100,6 +101,8 @@ int main(int argc, char** argv) {
         return skyhop::lookupMain(argc - 1, argv + 1);
     if (argc >= 2 && std::strcmp(argv[1], "solar") == 0)
         return skyhop::solarMain(argc - 1, argv + 1);
+    if (argc >= 2 && std::strcmp(argv[1], "serve") == 0)
+        return skyhop::serveMain(argc - 1, argv + 1);
 
     CLI::App app{"SKYHOP: HF propagation and DX mapping. Without options it opens the window.",
                  "skyhop"};
@@ -114,7 +117,7 @@ int main(int argc, char** argv) {
     app.set_version_flag("--version", "skyhop " SKYHOP_VERSION);
     app.footer(
         std::string("Also: skyhop predict --help, skyhop open --help, skyhop map --help, skyhop "
-                    "lookup --help, skyhop solar --help\n\n") +
+                    "lookup --help, skyhop solar --help, skyhop serve --help\n\n") +
         kScriptHelp);
     try {
         app.parse(argc, argv);

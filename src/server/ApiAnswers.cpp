@@ -1,0 +1,151 @@
+#include "server/ApiAnswers.h"
+
+#include <memory>
+
+#include "app/HourlySweep.h"
+#include "app/HoursChart.h"
+#include "app/OpenCommand.h"
+#include "app/PredictionJson.h"
+#include "core/BandTable.h"
+#include "frontend/PngWriter.h"
+#include "shell/LatLonDialog.h"
+#include "shell/MainScreen.h"
+#include "shell/OffscreenStation.h"
+#include "shell/PredictionRun.h"
+#include "shell/Program.h"
+#include "surface/HomeClock.h"
+#include "surface/Surface.h"
+
+namespace skyhop {
+
+namespace {
+
+// One program with its own surface and a clock standing at the request's moment.
+class RequestRun {
+public:
+    RequestRun(const AnswerContext& context, bool withAtlas)
+        : platform_(context.moment.utc),
+          surface_(platform_),
+          program_(std::make_unique<Program>(surface_)) {
+        loadStationFrom(context.station, *program_, withAtlas);
+    }
+    Program& program() { return *program_; }
+    Surface& surface() { return surface_; }
+
+private:
+    MomentPlatform platform_;
+    Surface surface_;
+    std::unique_ptr<Program> program_;
+};
+
+ApiReply jsonReply(const FloatJson& j) {
+    return {200, kJsonType, j.dump(2) + '\n'};
+}
+
+// The date and time texts of a request: as given, or from utc, or empty for the clock's.
+HomeDateTime requestDateTime(const AnswerContext& context, const std::string& date,
+                             const std::string& time, const std::string& utc) {
+    if (utc.empty()) return {date, time};
+    return homeTimeForUtc(utc, date, context.station.defaults.homeLongitude, context.moment.utc);
+}
+
+// The map drawn for the request's date and time, with its sunspot number and path mode.
+void drawRequestMap(RequestRun& run, const AnswerContext& context, const PathQuery& q) {
+    Program& program = run.program();
+    if (q.ssn) program.defaults.sunspotNumber = *q.ssn;
+    program.pathMode = q.longPath ? PathMode::Long : PathMode::Short;
+    const HomeDateTime when = requestDateTime(context, q.date, q.time, q.utc);
+    drawMapAt(program, when.date, when.time);
+}
+
+PredictionOutcome runTypedPosition(Program& program, const TypedPosition& to) {
+    fillTypedPosition(program.candidates, to.latitude, to.longitudeWest);
+    return runPrediction(program, 1);
+}
+
+std::vector<HourPrediction> everyHour(RequestRun& run, const PathQuery& q) {
+    Program& program = run.program();
+    if (q.ssn) program.defaults.sunspotNumber = *q.ssn;
+    program.pathMode = q.longPath ? PathMode::Long : PathMode::Short;
+    fillTypedPosition(program.candidates, q.to.latitude, q.to.longitudeWest);
+    return predictEveryHour(program, q.date);
+}
+
+FloatJson antennaJson(const AntennaSpec& a) {
+    return {
+        {"heightMetres", a.heightMetres}, {"polarisation", a.polarisation}, {"gainDbi", a.gainDbi}};
+}
+
+}  // namespace
+
+ApiReply predictAnswer(const AnswerContext& context, const RequestParameters& params) {
+    const PathQuery q = params.pathQuery();
+    RequestRun run(context, false);
+    drawRequestMap(run, context, q);
+    const PredictionOutcome outcome = runTypedPosition(run.program(), q.to);
+    return jsonReply(
+        predictionJson(outcome, run.program().prediction, reportRows(run.surface().screen())));
+}
+
+ApiReply hoursAnswer(const AnswerContext& context, const RequestParameters& params) {
+    const PathQuery q = params.pathQuery();
+    RequestRun run(context, false);
+    FloatJson list = FloatJson::array();
+    for (const HourPrediction& h : everyHour(run, q))
+        list.push_back(predictionJson(h.outcome, h.results, h.report));
+    return jsonReply(list);
+}
+
+ApiReply openAnswer(const AnswerContext& context, const RequestParameters& params) {
+    const PathQuery q = params.clockQuery();
+    const int band = params.wholeNumber("band", 1, kBandCount).value_or(0);
+    RequestRun run(context, true);
+    drawRequestMap(run, context, q);
+    return jsonReply(openStationsJson(findOpenStations(run.program(), band)));
+}
+
+ApiReply stationAnswer(const AnswerContext& context) {
+    const StationDefaults& d = context.station.defaults;
+    FloatJson antennas = FloatJson::array();
+    for (int i = 0; i < kBandCount; ++i) {
+        antennas.push_back({{"band", i + 1},
+                            {"frequency", BandTable[i].frequencyMHz},
+                            {"home", antennaJson(d.homeAntenna[i])},
+                            {"dx", antennaJson(d.dxAntenna[i])}});
+    }
+    const RequestMoment& m = context.moment;
+    char utc[24];
+    std::snprintf(utc, sizeof utc, "%04d-%02d-%02dT%02d:%02d:%02dZ", m.utc.year, m.utc.month,
+                  m.utc.day, m.utc.hour, m.utc.minute, m.utc.second);
+    FloatJson j;
+    j["home"] = {{"lat", d.homeLatitude}, {"lon", d.homeLongitude}};
+    j["SSN"] = d.sunspotNumber;
+    j["redrawMinutes"] = d.redrawMinutes;
+    j["txPowerWatts"] = d.txPowerWatts;
+    j["minElevationDeg"] = d.minElevationDeg;
+    j["antennas"] = antennas;
+    j["atlasEntries"] = context.station.atlas.count();
+    const LocalTime home = homeClockFromUtc(m.utc, d.homeLongitude);
+    j["clock"] = {{"date", home.dateText()}, {"time", home.timeText()}, {"utc", utc}};
+    return jsonReply(j);
+}
+
+ApiReply mapPicture(const AnswerContext& context, const RequestParameters& params) {
+    const bool withPath = params.has("to");
+    const PathQuery q = withPath ? params.pathQuery() : params.clockQuery();
+    RequestRun run(context, false);
+    drawRequestMap(run, context, q);
+    drawSoftKeyLine(run.surface());
+    if (withPath) runTypedPosition(run.program(), q.to);
+    return {200, kPngType, encodeScreenPng(run.surface().screen())};
+}
+
+ApiReply chartPicture(const AnswerContext& context, const RequestParameters& params) {
+    const PathQuery q = params.pathQuery();
+    RequestRun run(context, false);
+    const std::vector<HourPrediction> hours = everyHour(run, q);
+    drawHoursChart(run.surface(), hours, run.program().candidates.slot(1).label);
+    return {200, kPngType, encodeScreenPng(run.surface().screen())};
+}
+
+}  // namespace skyhop

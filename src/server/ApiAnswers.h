@@ -1,0 +1,34 @@
+#pragma once
+// The computed answers of the web service, each on a program of its own drawn for one request
+// moment: predictions, the hours of a path, the open stations, the station and the pictures.
+
+#include "server/ApiReply.h"
+#include "server/RequestMoment.h"
+#include "server/RequestParameters.h"
+#include "server/StationSnapshot.h"
+
+namespace skyhop {
+
+struct AnswerContext {
+    const StationSnapshot& station;
+    const RequestMoment& moment;
+};
+
+// The parameters each answer accepts, for RequestParameters.
+inline const std::vector<std::string_view> kPredictParams = {"to",   "long", "date",
+                                                             "time", "utc",  "ssn"};
+inline const std::vector<std::string_view> kHoursParams = {"to", "long", "date", "ssn"};
+inline const std::vector<std::string_view> kOpenParams = {"long", "date", "time",
+                                                          "utc",  "ssn",  "band"};
+inline const std::vector<std::string_view> kMapParams = kPredictParams;
+
+ApiReply predictAnswer(const AnswerContext& context, const RequestParameters& params);
+ApiReply hoursAnswer(const AnswerContext& context, const RequestParameters& params);
+ApiReply openAnswer(const AnswerContext& context, const RequestParameters& params);
+ApiReply stationAnswer(const AnswerContext& context);
+// The main screen as the window shows it: map, terminator, status and soft-key lines; with to,
+// after the prediction run for that position (title, frequency line, report and path).
+ApiReply mapPicture(const AnswerContext& context, const RequestParameters& params);
+ApiReply chartPicture(const AnswerContext& context, const RequestParameters& params);
+
+}  // namespace skyhop

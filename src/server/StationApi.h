@@ -1,0 +1,39 @@
+#pragma once
+// The web service's answers, without the network: the page, the JSON API and the pictures for a
+// path and its decoded query parameters. The JSON is that of the command line's --json, made by
+// the same producers; the pictures are the screens the window and `predict --chart` draw.
+
+#include <ctime>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "server/ApiReply.h"
+#include "server/RequestParameters.h"
+#include "server/ResponseCache.h"
+#include "server/StationSnapshot.h"
+
+namespace skyhop {
+
+class StationApi {
+public:
+    using Clock = std::function<std::time_t()>;
+
+    // The station is read through source; clock gives the present second (the machine's by
+    // default). Answers are cached per minute in a cache of cacheEntries / cacheBytes.
+    explicit StationApi(StationSource& source, Clock clock = {}, std::size_t cacheEntries = 128,
+                        std::size_t cacheBytes = 8u << 20);
+
+    // The answer to a GET of path; 404 for an unknown path, 400 for a bad parameter. A fatal
+    // station error is a 500 with its report.
+    ApiReply get(const std::string& path, const QueryParams& params);
+
+    const ResponseCache& cache() const { return cache_; }
+
+private:
+    StationSource& source_;
+    Clock clock_;
+    ResponseCache cache_;
+};
+
+}  // namespace skyhop

@@ -1,0 +1,72 @@
+#include "server/StationSnapshot.h"
+
+#include <array>
+
+#include "app/ClockPlatform.h"
+#include "shell/OffscreenStation.h"
+#include "shell/Program.h"
+#include "surface/FatalError.h"
+#include "surface/Surface.h"
+
+namespace skyhop {
+
+namespace {
+
+constexpr std::array<const char*, 4> kStationFiles = {"SKYHOP.DEF", "SKYHOP.ATL", "SKYHOP.SCR",
+                                                      "WORLDMAP.DAT"};
+constexpr auto kCheckInterval = std::chrono::seconds(1);
+
+}  // namespace
+
+std::shared_ptr<const StationSnapshot> readStationSnapshot(long long generation) {
+    ClockPlatform platform;
+    Surface surface(platform);
+    auto program = std::make_unique<Program>(surface);
+    loadAtlas(surface, program->atlas);
+    loadStationOffscreen(*program);
+    auto station = std::make_shared<StationSnapshot>();
+    station->defaults = program->defaults;
+    station->mapImage = program->mapImage;
+    station->atlas = std::move(program->atlas);
+    station->generation = generation;
+    return station;
+}
+
+void loadStationFrom(const StationSnapshot& station, Program& program, bool withAtlas) {
+    program.defaults = station.defaults;
+    program.mapImage = station.mapImage;
+    if (withAtlas) program.atlas = station.atlas;
+    program.surface.setGraphicsMode();
+}
+
+StationSource::StationSource()
+    : station_(readStationSnapshot(1)),
+      times_(fileTimes()),
+      checked_(std::chrono::steady_clock::now()) {}
+
+StationSource::FileTimes StationSource::fileTimes() {
+    FileTimes times{};
+    for (std::size_t i = 0; i < kStationFiles.size(); ++i) {
+        std::error_code ec;
+        times[i] = std::filesystem::last_write_time(kStationFiles[i], ec);
+    }
+    return times;
+}
+
+std::shared_ptr<const StationSnapshot> StationSource::current() {
+    std::lock_guard lock(mutex_);
+    const auto now = std::chrono::steady_clock::now();
+    if (now - checked_ < kCheckInterval) return station_;
+    checked_ = now;
+    const FileTimes times = fileTimes();
+    if (times == times_) return station_;
+    try {
+        station_ = readStationSnapshot(station_->generation + 1);
+        times_ = times;
+    } catch (const FatalError&) {
+        // A file between two writes, or taken away: keep serving the station as it was.
+    }
+    return station_;
+}
+
+}  // namespace skyhop

@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include "app/ReplyArgument.h"
+#include "server/RequestMoment.h"
+#include "server/ResponseCache.h"
+#include "server/ServeCommand.h"
+
+namespace skyhop::test {
+namespace {
+
+std::shared_ptr<const ApiReply> reply(std::size_t bytes) {
+    return std::make_shared<const ApiReply>(ApiReply{200, "", std::string(bytes, 'x')});
+}
+
+TEST(ResponseCache, LeastRecentlyUsedGoesFirstWithinEntriesAndBytes) {
+    ResponseCache cache(3, 1000);
+    cache.store("a", 7, reply(100));
+    cache.store("b", 7, reply(100));
+    cache.store("c", 7, reply(100));
+    ASSERT_NE(cache.find("a", 7), nullptr);  // a is now the most recent
+    cache.store("d", 7, reply(100));
+    EXPECT_EQ(cache.find("b", 7), nullptr);
+    EXPECT_NE(cache.find("a", 7), nullptr);
+    EXPECT_EQ(cache.entries(), 3u);
+
+    cache.store("big", 7, reply(800));  // pushes out all but one of the others
+    EXPECT_LE(cache.bytes(), 1000u);
+    EXPECT_NE(cache.find("big", 7), nullptr);
+    cache.store("huge", 7, reply(2000));  // over the bound alone: not kept
+    EXPECT_EQ(cache.find("huge", 7), nullptr);
+    EXPECT_NE(cache.find("big", 7), nullptr);
+
+    EXPECT_EQ(cache.find("big", 8), nullptr);  // another minute
+    cache.store("e", 8, reply(10));
+    EXPECT_EQ(cache.entries(), 1u);
+    cache.store("late", 7, reply(10));  // made in a minute already past
+    EXPECT_EQ(cache.find("late", 7), nullptr);
+    EXPECT_EQ(cache.entries(), 1u);
+}
+
+TEST(HomeTimeForUtc, TheHomeClockOfAUtcTimeOnAUtcDate) {
+    LocalTime utcNow;
+    utcNow.year = 2026;
+    utcNow.month = 12;
+    utcNow.day = 31;
+    utcNow.utc = true;
+    struct Case {
+        const char *utc, *date;
+        float lonEast;
+        const char *wantDate, *wantTime;
+    } cases[] = {
+        {"12:00", "", 0.0f, "12-31-2026", "12:00"},
+        {"12:00", "01-21", 15.0f, "01-21-2026", "13:00"},
+        {"12:00", "06-21", 15.0f, "06-21-2026", "14:00"},  // the summer hour
+        {"23:30", "", 7.5f, "01-01-2027", "00:00"},
+        {"00:10", "03-01-2024", -75.0f, "02-29-2024", "19:10"},
+        {"23:59", "12-31", 180.0f, "01-01-2027", "11:59"},
+    };
+    for (const Case& c : cases) {
+        const HomeDateTime t = homeTimeForUtc(c.utc, c.date, c.lonEast, utcNow);
+        EXPECT_EQ(t.date, c.wantDate) << c.utc << " " << c.lonEast;
+        EXPECT_EQ(t.time, c.wantTime) << c.utc << " " << c.lonEast;
+    }
+}
+
+TEST(ListenAddress, HostAndPortOrABadArgument) {
+    EXPECT_EQ(parseListenAddress("127.0.0.1:8073").host, "127.0.0.1");
+    EXPECT_EQ(parseListenAddress("127.0.0.1:8073").port, 8073);
+    EXPECT_EQ(parseListenAddress("[::1]:0").host, "::1");
+    EXPECT_EQ(parseListenAddress("localhost:65535").port, 65535);
+    for (const char* bad : {"", "8073", ":8073", "127.0.0.1:", "127.0.0.1:65536", "::1:80",
+                            "[::1:80", "127.0.0.1:-1", "127.0.0.1:80x", "127.0.0.1:999999"})
+        EXPECT_THROW(parseListenAddress(bad), BadArgument) << bad;
+}
+
+}  // namespace
+}  // namespace skyhop::test

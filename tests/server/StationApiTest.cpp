@@ -1,0 +1,184 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <nlohmann/json.hpp>
+
+#include "ServerTestStation.h"
+#include "server/RequestMoment.h"
+#include "server/StationApi.h"
+
+namespace skyhop::test {
+namespace {
+
+class StationApiTest : public InStation {
+protected:
+    void SetUp() override {
+        InStation::SetUp();
+        source = std::make_unique<StationSource>();
+        api = std::make_unique<StationApi>(*source, [this] { return now.load(); });
+    }
+    std::atomic<std::time_t> now{kSolstice};
+    std::unique_ptr<StationSource> source;
+    std::unique_ptr<StationApi> api;
+};
+
+struct BadCase {
+    const char* path;
+    QueryParams params;
+    int status;
+    const char* errorStart;  // the start of the error text
+};
+
+TEST_F(StationApiTest, BadParametersAndPathsAreRefusedWithTheAcceptedForm) {
+    const BadCase cases[] = {
+        {"/api/predict", {}, 400, "to: missing; expected LAT,LON"},
+        {"/api/predict", {{"to", "abc"}}, 400, "to: cannot read \"abc\"; expected LAT,LON"},
+        {"/api/predict", {{"to", "91,0"}}, 400, "to: cannot read"},
+        {"/api/predict", {{"to", "0,-180.5"}}, 400, "to: cannot read"},
+        {"/api/predict", {{"to", "1e39,0"}}, 400, "to: cannot read"},
+        {"/api/predict", {{"to", "-99999999999999999999,0"}}, 400, "to: cannot read"},
+        {"/api/predict", {{"to", "nan,0"}}, 400, "to: cannot read"},
+        {"/api/predict", {{"to", "10,10"}, {"date", "13-01"}}, 400, "date: cannot read"},
+        {"/api/predict", {{"to", "10,10"}, {"date", "6-21"}}, 400, "date: cannot read"},
+        {"/api/predict", {{"to", "10,10"}, {"time", "24:00"}}, 400, "time: cannot read"},
+        {"/api/predict",
+         {{"to", "10,10"}, {"time", "12:00"}, {"utc", "12:00"}},
+         400,
+         "time, utc: give one"},
+        {"/api/predict", {{"to", "10,10"}, {"ssn", "-1"}}, 400, "ssn: cannot read"},
+        {"/api/predict", {{"to", "10,10"}, {"ssn", "1e9"}}, 400, "ssn: cannot read"},
+        {"/api/predict", {{"to", "10,10"}, {"long", "maybe"}}, 400, "long: cannot read"},
+        {"/api/predict", {{"to", "10,10"}, {"to", "20,20"}}, 400, "to: given more than once"},
+        {"/api/predict", {{"to", "10,10"}, {"x", "1"}}, 400, "unknown parameter \"x\""},
+        {"/api/hours", {{"to", "10,10"}, {"time", "12:00"}}, 400, "unknown parameter \"time\""},
+        {"/api/open",
+         {{"band", "0"}},
+         400,
+         "band: cannot read \"0\"; expected a whole number 1 to 8"},
+        {"/api/open", {{"band", "2.5"}}, 400, "band: cannot read"},
+        {"/api/open", {{"band", "99999999999"}}, 400, "band: cannot read"},
+        {"/api/station", {{"x", ""}}, 400, "unknown parameter"},
+        {"/", {{"x", ""}}, 400, "the page takes no parameters"},
+        {"/nothing", {}, 404, "no such page"},
+        {"/../SKYHOP.DEF", {}, 404, "no such page"},
+        {"/api/../SKYHOP.DEF", {}, 404, "no such page"},
+        {"/SKYHOP.DEF", {}, 404, "no such page"},
+        {"/api/predict/", {}, 404, "no such page"},
+        {"/api/lookup", {{"q", "G"}}, 404, "lookup"},
+        {"/coverage.png", {}, 404, "the coverage map"},
+    };
+    for (const BadCase& c : cases) {
+        const ApiReply reply = api->get(c.path, c.params);
+        SCOPED_TRACE(std::string(c.path) + " " + reply.body);
+        EXPECT_EQ(reply.status, c.status);
+        EXPECT_EQ(reply.contentType, kJsonType);
+        const auto j = nlohmann::json::parse(reply.body);
+        EXPECT_EQ(j.at("error").get<std::string>().rfind(c.errorStart, 0), 0u);
+    }
+    EXPECT_EQ(api->cache().entries(), 0u);
+}
+
+// The API's JSON is the command line's, byte for byte.
+TEST_F(StationApiTest, JsonIsTheCommandLinesJson) {
+    struct Case {
+        const char* path;
+        QueryParams params;
+        const char* arguments;
+    };
+    const Case cases[] = {
+        {"/api/predict",
+         {{"to", "35.7,-139.7"}, {"date", "06-21"}, {"time", "12:00"}},
+         "predict --to 35.7,-139.7 --date 06-21 --time 12:00 --json"},
+        {"/api/predict",
+         {{"to", "-33.9,-18.4"}, {"date", "12-01"}, {"time", "03:30"}, {"long", ""}},
+         "predict --to -33.9,-18.4 --date 12-01 --time 03:30 --long --json"},
+        {"/api/hours",
+         {{"to", "40.7,74"}, {"date", "03-20"}},
+         "predict --to 40.7,74 --date 03-20 --hours --json"},
+        {"/api/open",
+         {{"date", "06-21"}, {"time", "18:00"}, {"band", "5"}},
+         "open --date 06-21 --time 18:00 --band 5 --json"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments);
+        const ApiReply reply = api->get(c.path, c.params);
+        ASSERT_EQ(reply.status, 200) << reply.body;
+        EXPECT_EQ(reply.body, commandOutput(c.arguments));
+    }
+}
+
+TEST_F(StationApiTest, SunspotAndUtcParametersChangeThePrediction) {
+    const auto predict = [&](QueryParams extra) {
+        QueryParams p = {{"to", "35.7,-139.7"}, {"date", "06-21"}};
+        p.merge(extra);
+        const ApiReply reply = api->get("/api/predict", p);
+        EXPECT_EQ(reply.status, 200) << reply.body;
+        return nlohmann::json::parse(reply.body);
+    };
+    EXPECT_EQ(predict({{"time", "12:00"}, {"ssn", "10"}}).at("SSN"), 10);
+    // 10:00 UTC is the home clock's time for the same UTC moment.
+    const auto station = nlohmann::json::parse(api->get("/api/station", {}).body);
+    const float homeLon = station["home"]["lon"];
+    const HomeDateTime home = homeTimeForUtc("10:00", "06-21", homeLon, momentAt(kSolstice).utc);
+    EXPECT_EQ(predict({{"utc", "10:00"}}).dump(), predict({{"time", home.time}}).dump());
+}
+
+TEST_F(StationApiTest, StationTellsHomeSunspotsDefaultsAndTheClock) {
+    const ApiReply reply = api->get("/api/station", {});
+    ASSERT_EQ(reply.status, 200);
+    const auto j = nlohmann::json::parse(reply.body);
+    EXPECT_TRUE(j["home"].contains("lat"));
+    EXPECT_TRUE(j.contains("SSN"));
+    EXPECT_EQ(j["antennas"].size(), 8u);
+    EXPECT_EQ(j["antennas"][7]["frequency"], 28.5f);
+    EXPECT_GT(j["atlasEntries"].get<int>(), 0);
+    EXPECT_EQ(j["clock"]["utc"], "2026-06-21T12:00:00Z");
+}
+
+bool isPng(const ApiReply& reply) {
+    return reply.status == 200 && reply.contentType == kPngType &&
+           reply.body.rfind("\x89PNG\r\n\x1a\n", 0) == 0;
+}
+
+TEST_F(StationApiTest, PicturesOfTheMapWithAndWithoutPathAndTheChart) {
+    const ApiReply map = api->get("/map.png", {{"date", "06-21"}, {"time", "12:00"}});
+    const ApiReply path =
+        api->get("/map.png", {{"to", "35.7,-139.7"}, {"date", "06-21"}, {"time", "12:00"}});
+    const ApiReply chart = api->get("/chart.png", {{"to", "35.7,-139.7"}, {"date", "06-21"}});
+    EXPECT_TRUE(isPng(map));
+    EXPECT_TRUE(isPng(path));
+    EXPECT_TRUE(isPng(chart));
+    EXPECT_NE(map.body, path.body);
+    EXPECT_EQ(api->get("/chart.png", {}).status, 400);
+}
+
+TEST_F(StationApiTest, AnswersAreCachedForTheMinuteAndWithinBounds) {
+    const QueryParams q = {{"to", "35.7,-139.7"}, {"date", "06-21"}, {"time", "12:00"}};
+    const ApiReply first = api->get("/api/predict", q);
+    EXPECT_EQ(api->cache().entries(), 1u);
+    EXPECT_EQ(api->get("/api/predict", q).body, first.body);
+    EXPECT_EQ(api->cache().entries(), 1u);
+    now = kSolstice + 60;  // the next minute: the old answers go
+    api->get("/api/predict", {{"to", "10,10"}});
+    EXPECT_EQ(api->cache().entries(), 1u);
+
+    StationApi small(
+        *source, [] { return kSolstice; }, 2, 1u << 20);
+    for (const char* to : {"10,10", "20,20", "30,30"}) small.get("/api/predict", {{"to", to}});
+    EXPECT_EQ(small.cache().entries(), 2u);
+    small.get("/map.png", {});
+    EXPECT_LE(small.cache().bytes(), 1u << 20);
+    EXPECT_LE(small.cache().entries(), 2u);
+}
+
+TEST_F(StationApiTest, ThePageAndItsFilesAreBuiltIn) {
+    const ApiReply page = api->get("/", {});
+    EXPECT_EQ(page.status, 200);
+    EXPECT_EQ(page.contentType, "text/html; charset=utf-8");
+    EXPECT_NE(page.body.find("<html"), std::string::npos);
+    EXPECT_EQ(api->get("/app.js", {}).contentType, "text/javascript; charset=utf-8");
+    EXPECT_EQ(api->get("/style.css", {}).contentType, "text/css; charset=utf-8");
+}
+
+}  // namespace
+}  // namespace skyhop::test
