@@ -141,7 +141,7 @@ private:
         for (int first = 0; first < kHoursPerDay; first += kSheetColumns) {
             std::vector<IndexedImage> images;
             for (int hour = first; hour < first + kSheetColumns; ++hour) {
-                char time[8];
+                char time[16];  // room for any int, so that no build warns of truncation
                 std::snprintf(time, sizeof time, "%02d:00", hour);
                 const Frame frame = sweep(time);
                 if (text) text->add(frame.hour);

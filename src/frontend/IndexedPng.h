@@ -12,8 +12,9 @@ namespace skyhop {
 
 class IndexedPng {
 public:
-    // Creates the file (replacing it); FatalError when it cannot. palette: 0xRRGGBB, at most
-    // 256 entries.
+    // Starts the file, which replaces an older one of that name only when finish completes it (a
+    // failure or a picture left unfinished leaves the older file or none); FatalError naming the
+    // file when it cannot be written. palette: 0xRRGGBB, at most 256 entries.
     IndexedPng(const std::string& path, int width, int height,
                const std::vector<std::uint32_t>& palette);
     ~IndexedPng();
@@ -25,8 +26,10 @@ public:
     // After the last row; FatalError when the file cannot be completed.
     void finish();
 
+    struct State;  // public for the output callback that libpng calls
+
 private:
-    struct State;
+    [[noreturn]] void failed();
     std::unique_ptr<State> state_;
     std::string path_;
 };

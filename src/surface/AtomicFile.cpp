@@ -90,17 +90,6 @@ bool processRuns(pid_t pid) {
     return ::kill(pid, 0) == 0 || errno == EPERM;
 }
 
-void writeInto(const std::string& fileName, std::string_view bytes) {
-    const int fd = ::open(fileName.c_str(), O_WRONLY | O_TRUNC | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) throw writeError(errno, fileName);
-    if (!writeAll(fd, bytes)) {
-        const int error = errno;
-        ::close(fd);
-        throw writeError(error, fileName);
-    }
-    if (::close(fd) != 0) throw writeError(errno, fileName);
-}
-
 }  // namespace
 
 std::string finalLinkTarget(const std::string& fileName) {
@@ -116,35 +105,69 @@ std::string finalLinkTarget(const std::string& fileName) {
     return name;  // a longer chain: rename fails on it as the system reports
 }
 
-void replaceFileAtomically(const std::string& fileName, std::string_view bytes) {
+AtomicFileWriter::AtomicFileWriter(const std::string& fileName) {
     // What is not a regular file (a terminal, a pipe, /dev/null) cannot be replaced and is not
     // ours to replace: the bytes are written into it.
     struct stat existing;
     if (::stat(fileName.c_str(), &existing) == 0 && !S_ISREG(existing.st_mode)) {
         if (S_ISDIR(existing.st_mode)) throw writeError(EISDIR, fileName);
-        writeInto(fileName, bytes);
+        target_ = fileName;
+        fd_ = ::open(fileName.c_str(), O_WRONLY | O_TRUNC | O_NOCTTY | O_CLOEXEC);
+        if (fd_ < 0) throw writeError(errno, fileName);
         return;
     }
     // Through a link the target is replaced; the temporary file lies beside it, on its file
     // system, so that the rename is atomic.
-    const std::string target = finalLinkTarget(fileName);
-    std::string tempName;
-    const int fd = createTemporary(target, tempName);
-    if (fd < 0) throw writeError(errno, target);
-
+    target_ = finalLinkTarget(fileName);
+    fd_ = createTemporary(target_, tempName_);
+    if (fd_ < 0) throw writeError(errno, target_);
     // Keep the permission bits of the file being replaced.
     struct stat previous;
-    if (::stat(target.c_str(), &previous) == 0) ::fchmod(fd, previous.st_mode & 07777);
+    if (::stat(target_.c_str(), &previous) == 0) ::fchmod(fd_, previous.st_mode & 07777);
+}
 
-    const auto fail = [&](int error, bool open) {
-        if (open) ::close(fd);
-        ::unlink(tempName.c_str());
-        throw writeError(error, target);
-    };
-    if (!writeAll(fd, bytes) || ::fsync(fd) != 0) fail(errno, true);
-    if (::close(fd) != 0) fail(errno, false);
-    if (::rename(tempName.c_str(), target.c_str()) != 0) fail(errno, false);
-    syncDirectory(directoryOf(target));
+AtomicFileWriter::~AtomicFileWriter() {
+    discard();
+}
+
+void AtomicFileWriter::discard() noexcept {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+    if (!tempName_.empty()) ::unlink(tempName_.c_str());
+    tempName_.clear();
+}
+
+void AtomicFileWriter::fail(int error) {
+    discard();
+    throw writeError(error, target_);
+}
+
+void AtomicFileWriter::write(std::string_view bytes) {
+    if (fd_ < 0) fail(EBADF);
+    if (!writeAll(fd_, bytes)) fail(errno);
+}
+
+void AtomicFileWriter::commit() {
+    if (fd_ < 0) fail(EBADF);
+    if (tempName_.empty()) {  // written into a device or pipe
+        const int closed = ::close(fd_);
+        fd_ = -1;
+        if (closed != 0) fail(errno);
+        return;
+    }
+    if (::fsync(fd_) != 0) fail(errno);
+    const int closed = ::close(fd_);
+    fd_ = -1;
+    if (closed != 0) fail(errno);
+    if (::rename(tempName_.c_str(), target_.c_str()) != 0) fail(errno);
+    tempName_.clear();
+    syncDirectory(directoryOf(target_));
+}
+
+void replaceFileAtomically(const std::string& fileName, std::string_view bytes) {
+    AtomicFileWriter file(fileName);
+    file.write(bytes);
+    file.commit();
 }
 
 void removeStaleTemporaries(const std::string& fileName) {

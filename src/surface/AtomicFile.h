@@ -15,6 +15,28 @@ namespace skyhop {
 
 void replaceFileAtomically(const std::string& fileName, std::string_view bytes);
 
+// The same replacement for a file written in pieces (a picture too large to hold whole): the
+// pieces go to the temporary file, commit renames it over the old file, and a writer destroyed
+// without commit (a failure, an exception on the way) removes it.
+class AtomicFileWriter {
+public:
+    explicit AtomicFileWriter(const std::string& fileName);  // FatalError when it cannot create
+    ~AtomicFileWriter();
+    AtomicFileWriter(const AtomicFileWriter&) = delete;
+    AtomicFileWriter& operator=(const AtomicFileWriter&) = delete;
+
+    void write(std::string_view bytes);  // FatalError (the temporary file removed)
+    void commit();                       // likewise
+
+private:
+    [[noreturn]] void fail(int error);
+    void discard() noexcept;
+
+    std::string target_;    // the file replaced (a link's final target)
+    std::string tempName_;  // empty when writing straight into a device or pipe
+    int fd_ = -1;
+};
+
 // The name the bytes of fileName finally live under: symbolic links followed (a relative link
 // from the link's own directory), up to a bound on the chain; the name itself when it is not a
 // link or does not exist.

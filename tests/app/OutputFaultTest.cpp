@@ -1,5 +1,6 @@
 // Output files under a file size limit (the writes past it fail as on a full disk): the chart, the
-// script's screen dumps and the copies of --init are written whole or not at all. The run ends
+// coverage map, the script's screen dumps and the copies of --init are written whole or not at
+// all. The run ends
 // with the report naming the file, a previous file of that name stays as it was, and nothing
 // partial or temporary is left behind.
 
@@ -86,6 +87,12 @@ INSTANTIATE_TEST_SUITE_P(
             "chart.png",
             100,
             true},
+        OutputCase{"CoverageMap",
+                   {"map", "--show", "muf", "--date", "06-21", "--time", "12:00", "--step", "10",
+                    "--png", "map.png"},
+                   "map.png",
+                   100,
+                   true},
         OutputCase{"PixelDump", {"--script", "dumps.txt"}, "screen.pix", 100000, false},
         OutputCase{
             "InitAtlas", {"--init", "fresh", "--from", kInitFrom}, "fresh/SKYHOP.ATL", 10, false}),
