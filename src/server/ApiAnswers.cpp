@@ -6,6 +6,7 @@
 #include "app/HoursChart.h"
 #include "app/OpenCommand.h"
 #include "app/PredictionJson.h"
+#include "app/TimeOptions.h"
 #include "core/BandTable.h"
 #include "frontend/PngWriter.h"
 #include "shell/LatLonDialog.h"
@@ -42,23 +43,17 @@ ApiReply jsonReply(const FloatJson& j) {
     return {200, kJsonType, j.dump(2) + '\n'};
 }
 
-// The date and time texts of a request: as given, or from utc, or empty for the clock's.
-HomeDateTime requestDateTime(const AnswerContext& context, const std::string& date,
-                             const std::string& time, const std::string& utc) {
-    if (utc.empty()) return {date, time};
-    return homeTimeForUtc(utc, date, context.station.defaults.homeLongitude, context.moment.utc);
-}
-
 // The map drawn for the request's date and time, with its sunspot number and path mode.
 void drawRequestMap(RequestRun& run, const AnswerContext& context, const PathQuery& q) {
     Program& program = run.program();
     if (q.ssn) program.defaults.sunspotNumber = *q.ssn;
     program.pathMode = q.longPath ? PathMode::Long : PathMode::Short;
-    const HomeDateTime when = requestDateTime(context, q.date, q.time, q.utc);
-    drawMapAt(program, when.date, when.time);
+    const SelectedDateTime texts =
+        selectedTexts(q.when, context.moment.utc, context.station.defaults.homeLongitude);
+    drawMapAt(program, texts.dateText, texts.timeText);
 }
 
-PredictionOutcome runTypedPosition(Program& program, const TypedPosition& to) {
+PredictionOutcome runTypedPosition(Program& program, const OptionPosition& to) {
     fillTypedPosition(program.candidates, to.latitude, to.longitudeWest);
     return runPrediction(program, 1);
 }
@@ -68,7 +63,7 @@ std::vector<HourPrediction> everyHour(RequestRun& run, const PathQuery& q) {
     if (q.ssn) program.defaults.sunspotNumber = *q.ssn;
     program.pathMode = q.longPath ? PathMode::Long : PathMode::Short;
     fillTypedPosition(program.candidates, q.to.latitude, q.to.longitudeWest);
-    return predictEveryHour(program, q.date);
+    return predictEveryHour(program, q.when.date ? q.when.date->dateText() : std::string());
 }
 
 FloatJson antennaJson(const AntennaSpec& a) {

@@ -3,17 +3,8 @@
 #include <string>
 
 #include "surface/FatalError.h"
-#include "surface/HomeClock.h"
 
 namespace skyhop {
-
-namespace {
-
-int field(const std::string& text, std::size_t at, std::size_t width) {
-    return std::stoi(text.substr(at, width));
-}
-
-}  // namespace
 
 RequestMoment momentAt(std::time_t seconds) {
     RequestMoment m;
@@ -32,22 +23,6 @@ RequestMoment momentAt(std::time_t seconds) {
 
 Key MomentPlatform::waitKey(const Screen&) {
     throw ProgramEnd{0};
-}
-
-HomeDateTime homeTimeForUtc(const std::string& utcText, const std::string& dateText,
-                            float homeLongitudeEast, const LocalTime& utcNow) {
-    LocalTime utc = utcNow;
-    if (!dateText.empty()) {  // checked before: MM-DD or MM-DD-YYYY
-        utc.month = field(dateText, 0, 2);
-        utc.day = field(dateText, 3, 2);
-        if (dateText.size() == 10) utc.year = field(dateText, 6, 4);
-    }
-    utc.hour = field(utcText, 0, 2);
-    utc.minute = field(utcText, 3, 2);
-    utc.second = 0;
-    utc.utc = true;
-    const LocalTime home = homeClockFromUtc(utc, homeLongitudeEast);
-    return {home.dateText(), home.timeText().substr(0, 5)};
 }
 
 }  // namespace skyhop

@@ -32,14 +32,4 @@ private:
     LocalTime now_;
 };
 
-struct HomeDateTime {
-    std::string date;  // "MM-DD-YYYY"
-    std::string time;  // "HH:MM"
-};
-
-// The home's clock (homeClockFromUtc) at a UTC clock text "HH:MM" of the UTC date dateText
-// ("MM-DD" or "MM-DD-YYYY", the year of utcNow when left out; empty: the date of utcNow).
-HomeDateTime homeTimeForUtc(const std::string& utcText, const std::string& dateText,
-                            float homeLongitudeEast, const LocalTime& utcNow);
-
 }  // namespace skyhop

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "app/TimeOptions.h"
+
 namespace skyhop {
 
 using QueryParams = std::multimap<std::string, std::string>;  // decoded name, decoded value
@@ -16,19 +18,11 @@ struct BadParameter {
     std::string message;  // "name: what was wrong; the accepted form"
 };
 
-// A DX position as typed at the Lat/Lon dialog.
-struct TypedPosition {
-    float latitude = 0;       // degrees, positive North
-    float longitudeWest = 0;  // degrees, positive West
-};
-
 // What the path requests share: to, long, date, time or utc, ssn.
 struct PathQuery {
-    TypedPosition to;
+    OptionPosition to;
     bool longPath = false;
-    std::string date;  // "MM-DD" or "MM-DD-YYYY"; empty: the clock's
-    std::string time;  // "HH:MM" local time at home; empty: the clock's (or utc)
-    std::string utc;   // "HH:MM" UTC, turned into home time by the caller
+    TimeOptions when;  // with utc, the date is the UTC date
     std::optional<float> ssn;
 };
 
@@ -41,12 +35,11 @@ public:
     // The value, or empty when the parameter is absent.
     std::string text(std::string_view name) const;
 
-    TypedPosition position(std::string_view name) const;  // required: LAT,LON
-    bool flag(std::string_view name) const;               // absent, empty, 1, 0, true, false
-    std::string date(std::string_view name) const;        // MM-DD or MM-DD-YYYY, or empty
-    std::string clockTime(std::string_view name) const;   // HH:MM, or empty
-    std::optional<float> number(std::string_view name, float low, float high,
-                                std::string_view accepted) const;
+    OptionPosition position(std::string_view name) const;  // required: LAT,LON
+    bool flag(std::string_view name) const;                // absent, empty, 1, 0, true, false
+    std::optional<OptionDate> date(std::string_view name) const;       // MM-DD or YYYY-MM-DD
+    std::optional<OptionTime> clockTime(std::string_view name) const;  // HH:MM
+    std::optional<float> sunspots(std::string_view name) const;        // 0 … 1000
     std::optional<int> wholeNumber(std::string_view name, int low, int high) const;
 
     // to, long, date, time or utc (not both), ssn.

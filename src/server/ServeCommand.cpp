@@ -10,7 +10,7 @@
 #include <future>
 #include <thread>
 
-#include "app/ReplyArgument.h"
+#include "app/BadArgument.h"
 #include "app/SubcommandRunner.h"
 #include "server/HttpService.h"
 #include "server/StationApi.h"

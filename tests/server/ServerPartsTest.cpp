@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/ReplyArgument.h"
-#include "server/RequestMoment.h"
+#include "app/BadArgument.h"
 #include "server/ResponseCache.h"
 #include "server/ServeCommand.h"
 
@@ -36,31 +35,6 @@ TEST(ResponseCache, LeastRecentlyUsedGoesFirstWithinEntriesAndBytes) {
     cache.store("late", 7, reply(10));  // made in a minute already past
     EXPECT_EQ(cache.find("late", 7), nullptr);
     EXPECT_EQ(cache.entries(), 1u);
-}
-
-TEST(HomeTimeForUtc, TheHomeClockOfAUtcTimeOnAUtcDate) {
-    LocalTime utcNow;
-    utcNow.year = 2026;
-    utcNow.month = 12;
-    utcNow.day = 31;
-    utcNow.utc = true;
-    struct Case {
-        const char *utc, *date;
-        float lonEast;
-        const char *wantDate, *wantTime;
-    } cases[] = {
-        {"12:00", "", 0.0f, "12-31-2026", "12:00"},
-        {"12:00", "01-21", 15.0f, "01-21-2026", "13:00"},
-        {"12:00", "06-21", 15.0f, "06-21-2026", "14:00"},  // the summer hour
-        {"23:30", "", 7.5f, "01-01-2027", "00:00"},
-        {"00:10", "03-01-2024", -75.0f, "02-29-2024", "19:10"},
-        {"23:59", "12-31", 180.0f, "01-01-2027", "11:59"},
-    };
-    for (const Case& c : cases) {
-        const HomeDateTime t = homeTimeForUtc(c.utc, c.date, c.lonEast, utcNow);
-        EXPECT_EQ(t.date, c.wantDate) << c.utc << " " << c.lonEast;
-        EXPECT_EQ(t.time, c.wantTime) << c.utc << " " << c.lonEast;
-    }
 }
 
 TEST(ListenAddress, HostAndPortOrABadArgument) {

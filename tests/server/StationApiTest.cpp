@@ -31,32 +31,29 @@ struct BadCase {
 
 TEST_F(StationApiTest, BadParametersAndPathsAreRefusedWithTheAcceptedForm) {
     const BadCase cases[] = {
-        {"/api/predict", {}, 400, "to: missing; expected LAT,LON"},
-        {"/api/predict", {{"to", "abc"}}, 400, "to: cannot read \"abc\"; expected LAT,LON"},
-        {"/api/predict", {{"to", "91,0"}}, 400, "to: cannot read"},
-        {"/api/predict", {{"to", "0,-180.5"}}, 400, "to: cannot read"},
-        {"/api/predict", {{"to", "1e39,0"}}, 400, "to: cannot read"},
-        {"/api/predict", {{"to", "-99999999999999999999,0"}}, 400, "to: cannot read"},
-        {"/api/predict", {{"to", "nan,0"}}, 400, "to: cannot read"},
-        {"/api/predict", {{"to", "10,10"}, {"date", "13-01"}}, 400, "date: cannot read"},
-        {"/api/predict", {{"to", "10,10"}, {"date", "6-21"}}, 400, "date: cannot read"},
-        {"/api/predict", {{"to", "10,10"}, {"time", "24:00"}}, 400, "time: cannot read"},
+        {"/api/predict", {}, 400, "to: missing; use LAT,LON"},
+        {"/api/predict", {{"to", "abc"}}, 400, "to: 'abc'"},
+        {"/api/predict", {{"to", "91,0"}}, 400, "to: '91,0'"},
+        {"/api/predict", {{"to", "0,-180.5"}}, 400, "to: '0,-180.5'"},
+        {"/api/predict", {{"to", "1e39,0"}}, 400, "to: '1e39,0'"},
+        {"/api/predict", {{"to", "-99999999999999999999,0"}}, 400, "to: '-9999"},
+        {"/api/predict", {{"to", "nan,0"}}, 400, "to: 'nan,0'"},
+        {"/api/predict", {{"to", "10,10"}, {"date", "13-01"}}, 400, "date: '13-01'"},
+        {"/api/predict", {{"to", "10,10"}, {"date", "6-21"}}, 400, "date: '6-21'"},
+        {"/api/predict", {{"to", "10,10"}, {"time", "24:00"}}, 400, "time: '24:00'"},
         {"/api/predict",
          {{"to", "10,10"}, {"time", "12:00"}, {"utc", "12:00"}},
          400,
          "time, utc: give one"},
-        {"/api/predict", {{"to", "10,10"}, {"ssn", "-1"}}, 400, "ssn: cannot read"},
-        {"/api/predict", {{"to", "10,10"}, {"ssn", "1e9"}}, 400, "ssn: cannot read"},
-        {"/api/predict", {{"to", "10,10"}, {"long", "maybe"}}, 400, "long: cannot read"},
+        {"/api/predict", {{"to", "10,10"}, {"ssn", "-1"}}, 400, "ssn: '-1' is not a sunspot"},
+        {"/api/predict", {{"to", "10,10"}, {"ssn", "1e9"}}, 400, "ssn: '1e9' is not a sunspot"},
+        {"/api/predict", {{"to", "10,10"}, {"long", "maybe"}}, 400, "long: 'maybe' is not a flag"},
         {"/api/predict", {{"to", "10,10"}, {"to", "20,20"}}, 400, "to: given more than once"},
-        {"/api/predict", {{"to", "10,10"}, {"x", "1"}}, 400, "unknown parameter \"x\""},
-        {"/api/hours", {{"to", "10,10"}, {"time", "12:00"}}, 400, "unknown parameter \"time\""},
-        {"/api/open",
-         {{"band", "0"}},
-         400,
-         "band: cannot read \"0\"; expected a whole number 1 to 8"},
-        {"/api/open", {{"band", "2.5"}}, 400, "band: cannot read"},
-        {"/api/open", {{"band", "99999999999"}}, 400, "band: cannot read"},
+        {"/api/predict", {{"to", "10,10"}, {"x", "1"}}, 400, "unknown parameter 'x'"},
+        {"/api/hours", {{"to", "10,10"}, {"time", "12:00"}}, 400, "unknown parameter 'time'"},
+        {"/api/open", {{"band", "0"}}, 400, "band: '0' is not a whole number 1 to 8"},
+        {"/api/open", {{"band", "2.5"}}, 400, "band: '2.5'"},
+        {"/api/open", {{"band", "99999999999"}}, 400, "band: '99999999999'"},
         {"/api/station", {{"x", ""}}, 400, "unknown parameter"},
         {"/", {{"x", ""}}, 400, "the page takes no parameters"},
         {"/nothing", {}, 404, "no such page"},
@@ -119,8 +116,11 @@ TEST_F(StationApiTest, SunspotAndUtcParametersChangeThePrediction) {
     // 10:00 UTC is the home clock's time for the same UTC moment.
     const auto station = nlohmann::json::parse(api->get("/api/station", {}).body);
     const float homeLon = station["home"]["lon"];
-    const HomeDateTime home = homeTimeForUtc("10:00", "06-21", homeLon, momentAt(kSolstice).utc);
-    EXPECT_EQ(predict({{"utc", "10:00"}}).dump(), predict({{"time", home.time}}).dump());
+    TimeOptions when;
+    when.date = OptionDate{0, 6, 21};
+    when.utc = OptionTime{10, 0};
+    const SelectedDateTime home = selectedTexts(when, momentAt(kSolstice).utc, homeLon);
+    EXPECT_EQ(predict({{"utc", "10:00"}}).dump(), predict({{"time", home.timeText}}).dump());
 }
 
 TEST_F(StationApiTest, StationTellsHomeSunspotsDefaultsAndTheClock) {
