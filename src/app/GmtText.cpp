@@ -18,8 +18,9 @@ std::string withGmtBesideLocal(const std::string& row, float gmtHours) {
     static constexpr std::string_view kLocal = " Local";
     const std::size_t at = row.find(kLocal);
     if (at == std::string::npos) return row;
-    std::string text = row;
-    text.insert(at + kLocal.size(), " " + gmtText(gmtHours));
+    // Built by appending: GCC 12 misreads an insert of a temporary here as an overlapping copy.
+    std::string text = row.substr(0, at + kLocal.size());
+    text.append(" ").append(gmtText(gmtHours)).append(row, at + kLocal.size());
     return text;
 }
 

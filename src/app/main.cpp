@@ -16,6 +16,7 @@
 #include "app/SolarCommand.h"
 #include "app/StationInit.h"
 #include "app/SubcommandRunner.h"
+#include "app/WindowLauncher.h"
 #include "frontend/MachineClock.h"
 #include "frontend/ScriptParser.h"
 #include "frontend/ScriptPlatform.h"
@@ -23,9 +24,6 @@
 #include "shell/Program.h"
 #include "surface/FatalError.h"
 #include "surface/Surface.h"
-#ifdef SKYHOP_WITH_SDL
-#include "frontend/sdl/SdlPlatform.h"
-#endif
 
 #ifndef SKYHOP_VERSION
 #define SKYHOP_VERSION "0.1.0"
@@ -67,21 +65,6 @@ int runOn(skyhop::Platform& platform) {
 int runScript(const std::string& path) {
     skyhop::ScriptPlatform platform(skyhop::loadScript(path), skyhop::machineUtc());
     return runOn(platform);
-}
-
-int runWindow() {
-#ifdef SKYHOP_WITH_SDL
-    std::string error;
-    std::unique_ptr<skyhop::SdlPlatform> platform = skyhop::SdlPlatform::open(error);
-    if (!platform) {
-        std::cerr << "skyhop: no display available (use --script FILE to run without a window)\n";
-        return kUsageStatus;
-    }
-    return runOn(*platform);
-#else
-    std::cerr << "skyhop: built without a window (use --script FILE)\n";
-    return kUsageStatus;
-#endif
 }
 
 std::filesystem::path executablePath(const char* argv0) {
@@ -131,7 +114,7 @@ int main(int argc, char** argv) {
             return skyhop::checkedOutput(
                 "skyhop", skyhop::initStation(initDir, initFrom, executablePath(argv[0])));
         if (script->count() > 0) return runScript(scriptPath);
-        return runWindow();
+        return skyhop::openWindow(executablePath(argv[0]), argv);
     } catch (const skyhop::ProgramEnd& end) {
         return end.status;
     } catch (const skyhop::FatalError& e) {

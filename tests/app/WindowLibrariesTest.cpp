@@ -1,0 +1,75 @@
+// The command-line modes start without the window's libraries: the dynamic loader's own record
+// of what each run loads names no SDL library. The window itself is a program of its own that
+// skyhop hands over to.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "SessionTestStation.h"
+
+namespace skyhop::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Everything the loader wrote for the processes of one run (one file per process).
+std::string loaderRecord(const fs::path& dir, const std::string& prefix) {
+    std::string record;
+    for (const auto& entry : fs::directory_iterator(dir)) {
+        if (entry.path().filename().string().rfind(prefix, 0) != 0) continue;
+        std::ifstream in(entry.path());
+        record.append(std::istreambuf_iterator<char>(in), {});
+        fs::remove(entry.path());
+    }
+    return record;
+}
+
+TEST(WindowLibraries, NoCommandLineModeLoadsSdl) {
+    TestStation station;
+    const fs::path records = station.dir() / "loader";
+    fs::create_directory(records);
+    const struct {
+        const char* name;
+        const char* arguments;
+    } kModes[] = {
+        {"version", "--version"},
+        {"help", "--help"},
+        {"predict", "predict --to 51.5,0 --date 06-21 --time 12:00"},
+        {"hours", "predict --to 35.7,-139.7 --date 06-21 --hours --json"},
+        {"open", "open --date 06-21 --time 12:00"},
+    };
+    for (const auto& mode : kModes) {
+        const std::string prefix = mode.name;
+        setenv("LD_DEBUG", "libs", 1);
+        setenv("LD_DEBUG_OUTPUT", (records / prefix).c_str(), 1);
+        const ProgramRun run = station.run(mode.arguments);
+        unsetenv("LD_DEBUG");
+        unsetenv("LD_DEBUG_OUTPUT");
+        EXPECT_EQ(run.status, 0) << mode.arguments << '\n' << run.err;
+        const std::string record = loaderRecord(records, prefix);
+        EXPECT_NE(record.find("libc.so"), std::string::npos) << mode.arguments << ": no record";
+        EXPECT_EQ(record.find("SDL"), std::string::npos) << mode.arguments;
+    }
+}
+
+TEST(WindowLibraries, WithoutADisplayTheWindowProgramSaysSo) {
+    TestStation station;
+    const char* display = std::getenv("DISPLAY");
+    const std::string saved = display ? display : "";
+    unsetenv("DISPLAY");
+    unsetenv("WAYLAND_DISPLAY");
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    const ProgramRun run = station.run("");
+    unsetenv("SDL_VIDEODRIVER");
+    if (display) setenv("DISPLAY", saved.c_str(), 1);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(run.err.find("skyhop: no display available"), std::string::npos) << run.err;
+}
+
+}  // namespace
+}  // namespace skyhop::test
