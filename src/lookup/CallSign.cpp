@@ -82,7 +82,7 @@ CallSignMatch resolveCallSign(const CountryFile& file, const CallAreaTable& area
         bool good = !part.empty();
         for (char c : part) good = good && ((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'));
         if (!good) {
-            match.error = "\"" + std::string(text) + "\" is not a call sign";
+            match.error = std::string("\"").append(text).append("\" is not a call sign");
             return match;
         }
     }

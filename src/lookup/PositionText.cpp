@@ -69,7 +69,7 @@ std::optional<PositionRead> parsePositionText(std::string_view text) {
     Coordinate lat = lonFirst ? second : first, lon = lonFirst ? first : second;
     PositionRead read;
     const auto bad = [&](const std::string& what) {
-        read.error = "\"" + std::string(text) + "\": " + what;
+        read.error = std::string("\"").append(text).append("\": ").append(what);
         return read;
     };
     if (lat.letter == 'E' || lat.letter == 'W' || lon.letter == 'N' || lon.letter == 'S')

@@ -116,9 +116,8 @@ Target resolveTarget(std::string_view given, TargetAs as, const LookupData* data
             return target;
         case TargetAs::Locator:
             if (!byLocator(target, text))
-                return fail("\"" + std::string(text) +
-                            "\" is not a locator of 2, 4, 6 or 8 "
-                            "characters (FN, FN20, FN20xr, FN20xr45)");
+                return fail(std::string("\"").append(text).append(
+                    "\" is not a locator of 2, 4, 6 or 8 characters (FN, FN20, FN20xr, FN20xr45)"));
             return target;
         case TargetAs::Country:
             if (!data) return fail("no country file (cty.dat) to look countries up in");
