@@ -1,5 +1,5 @@
 #pragma once
-// The figure a benchmark must reach, shown beside its time and checked by ./bench.
+// The figures a benchmark must reach, shown beside its time and memory and checked by ./benchmark.
 
 #include <benchmark/benchmark.h>
 
@@ -8,6 +8,11 @@ namespace skyhop::bench {
 // Median wall-clock time per iteration must stay below budgetMs milliseconds.
 inline void setBudget(benchmark::State& state, double budgetMs) {
     state.counters["budget_ms"] = budgetMs;
+}
+
+// The largest peak_rss_MiB counter of the runs must stay below budgetMiB mebibytes.
+inline void setMemoryBudget(benchmark::State& state, double budgetMiB) {
+    state.counters["budget_MiB"] = budgetMiB;
 }
 
 }  // namespace skyhop::bench
