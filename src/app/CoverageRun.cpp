@@ -13,6 +13,7 @@
 #include "coverage/CoverageSweep.h"
 #include "coverage/CoverageText.h"
 #include "frontend/IndexedPng.h"
+#include "geo/DateTimeText.h"
 #include "shell/DateTimeDialog.h"
 #include "shell/OffscreenStation.h"
 #include "shell/Program.h"
@@ -77,7 +78,14 @@ public:
 
 private:
     Frame sweep(const std::string& time) {
-        drawMapAt(*program_, date_, time);
+        // The picture takes the terminator from the map as the main screen draws it; the text
+        // needs only the date and time that drawing would read.
+        if (request_.pngPath.empty()) {
+            program_->selected = {date_, time};
+            program_->derived = deriveDateTime(program_->selected);
+        } else {
+            drawMapAt(*program_, date_, time);
+        }
         const DerivedDateTime& when = program_->derived;
         CoverageInputs inputs;
         inputs.home = home_;

@@ -1,14 +1,15 @@
 #include "app/MapCommand.h"
 
 #include <CLI/CLI.hpp>
+#include <optional>
 #include <string>
 
 #include "app/BadArgument.h"
 #include "app/CoverageRun.h"
 #include "app/SubcommandRunner.h"
-#include "core/BandTable.h"
 #include "coverage/CoverageFrame.h"
 #include "coverage/CoverageGrid.h"
+#include "lookup/BandName.h"
 
 namespace skyhop {
 
@@ -27,10 +28,11 @@ int mapMain(int argc, char** argv) {
         ->type_name("WHAT")
         ->required()
         ->check(CLI::IsMember({"best-band", "muf", "bands-open", "pr"}));
-    auto* band = app.add_option("--band", request.choice.band,
-                                "with --show pr: the band (1 = 3.5 MHz ... 8 = 28.5 MHz)")
-                     ->type_name("N")
-                     ->check(CLI::Range(1, kBandCount));
+    std::string bandName;
+    auto* band = app.add_option("--band", bandName,
+                                "with --show pr: the band, as 20m, 14 (MHz) or its number "
+                                "(1 = 3.5 MHz ... 8 = 28.5 MHz)")
+                     ->type_name("BAND");
     auto* date = app.add_option("--date", request.date, "the date (default: the clock's)")
                      ->type_name("MM-DD|YYYY-MM-DD");
     auto* time =
@@ -75,6 +77,11 @@ int mapMain(int argc, char** argv) {
         const bool pr = request.choice.quantity == CoverageQuantity::Pr;
         if (pr && band->count() == 0) throw BadArgument{"--show pr needs --band N"};
         if (!pr && band->count() != 0) throw BadArgument{"--band goes with --show pr only"};
+        if (pr) {
+            const std::optional<int> number = parseBandName(bandName);
+            if (!number) throw BadArgument{"--band: no such band \"" + bandName + "\""};
+            request.choice.band = *number;
+        }
         if (request.pngPath.empty() && !request.csv && !request.json)
             throw BadArgument{"give --png FILE, --csv or --json"};
         if (date->count() > 0)

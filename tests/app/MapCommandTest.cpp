@@ -65,6 +65,7 @@ TEST(MapCommand, EveryThreadCountWritesTheSameBytes) {
         EXPECT_EQ(many.out, one.out) << threads;
         EXPECT_EQ(station.read("many.png"), station.read("one.png")) << threads;
     }
+    EXPECT_EQ(station.run(arguments + " --csv").out, one.out);  // no map drawn without a picture
 }
 
 // The golden pictures were made by the program itself, checked by eye and kept: a 10° grid of
@@ -72,7 +73,7 @@ TEST(MapCommand, EveryThreadCountWritesTheSameBytes) {
 TEST(MapCommand, GoldenPictureOfEachQuantity) {
     TestStation station;
     const std::filesystem::path golden = std::filesystem::path(SKYHOP_FIXTURES) / "coverage";
-    for (const char* show : {"best-band", "muf", "bands-open", "pr --band 6"}) {
+    for (const char* show : {"best-band", "muf", "bands-open", "pr --band 15m"}) {
         std::string name = show;
         name = name.substr(0, name.find(' '));
         const ProgramRun run =
@@ -121,7 +122,8 @@ TEST(MapCommand, BadArgumentsEndWithStatusTwo) {
           "--show muf --step 0 --json", "--show muf --step 45 --json",
           "--show muf --scale 4 --png x.png", "--show muf --scale 2 --json",
           "--show muf --csv --json", "--show muf --hours --time 12:00 --json",
-          "--show muf --threads 0 --json"}) {
+          "--show muf --threads 0 --json", "--show pr --band 160m --json",
+          "--show muf --json --time 25:00", "--show muf --json --date 13-01"}) {
         const ProgramRun run = station.run(std::string("map ") + arguments);
         EXPECT_EQ(run.status, 2) << arguments;
         EXPECT_EQ(run.out, "") << arguments;
