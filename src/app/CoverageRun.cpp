@@ -52,9 +52,16 @@ public:
         program_->pathMode = request.longPath ? PathMode::Long : PathMode::Short;
         landSeaTest(*program_);  // the geography, once for the day
         const StationDefaults& d = program_->defaults;
-        clock_ = homeClockTexts(surface_, d.homeLongitude);
-        date_ = request.date.empty() ? clock_.dateText : request.date;
+        const LocalTime now = surface_.clockReading();
+        const SelectedDateTime texts = selectedTexts(request.when, now, d.homeLongitude);
+        const SelectedDateTime clock = homeClockTexts(surface_, d.homeLongitude);
+        date_ = texts.dateText.empty() ? clock.dateText : texts.dateText;
+        time_ = texts.timeText.empty() ? clock.timeText : texts.timeText;
         home_ = {d.homeLatitude, d.homeLongitude};
+        const int year =
+            request.when.date && request.when.date->year > 0 ? request.when.date->year : now.year;
+        const int month = deriveDateTime({date_, time_}).monthIndex + 1;
+        SSN_ = chooseSunspots(request.ssn, d.sunspotNumber, year, month).ssn;
     }
 
     int run() {
@@ -65,8 +72,7 @@ public:
                          request_.choice.quantity, request_.hours);
         }
         if (!request_.hours) {
-            const std::string time = request_.time.empty() ? clock_.timeText : request_.time;
-            Frame frame = sweep(time);
+            Frame frame = sweep(time_);
             if (text) text->add(frame.hour);
             if (!request_.pngPath.empty()) writeSingle(frame);
         } else {
@@ -93,7 +99,7 @@ private:
         inputs.month = static_cast<std::int16_t>(when.monthIndex + 1);
         inputs.day = when.day;
         inputs.localTime = when.hours;
-        inputs.SSN = program_->defaults.sunspotNumber;
+        inputs.SSN = SSN_;
         inputs.defaults = &program_->defaults;
         inputs.seaTest = &*program_->seaMask;
         const CoverageSweep cells = sweepCoverage(grid_, inputs, request_.threads);
@@ -175,7 +181,8 @@ private:
     std::unique_ptr<Program> program_;
     CoverageGrid grid_;
     std::vector<LegendBin> legend_;
-    SelectedDateTime clock_;  // the home's clock, read once at the start
+    std::string time_;  // the one time without hours
+    float SSN_ = 0;
     std::string date_;
     GeoPoint home_;
 };

@@ -3,14 +3,18 @@
 // the main screen draws it (for the terminator and the model's date and time), every cell
 // predicted with the map's land and sea geography, and the outputs written as the hours go.
 
+#include <optional>
 #include <string>
 
+#include "app/SunspotOption.h"
+#include "app/TimeOptions.h"
 #include "coverage/CoverageQuantity.h"
 
 namespace skyhop {
 
 struct CoverageRequest {
-    std::string date, time;  // as typed; empty: the clock's
+    TimeOptions when;                  // nothing given: the home's clock
+    std::optional<SunspotOption> ssn;  // nothing: SKYHOP.DEF's
     bool longPath = false;
     CoverageChoice choice;
     float stepDeg = 1.0f;

@@ -7,6 +7,8 @@
 #include "app/BadArgument.h"
 #include "app/CoverageRun.h"
 #include "app/SubcommandRunner.h"
+#include "app/SunspotOption.h"
+#include "app/TimeOptions.h"
 #include "coverage/CoverageFrame.h"
 #include "coverage/CoverageGrid.h"
 #include "lookup/BandName.h"
@@ -33,11 +35,13 @@ int mapMain(int argc, char** argv) {
                                 "with --show pr: the band, as 20m, 14 (MHz) or its number "
                                 "(1 = 3.5 MHz ... 8 = 28.5 MHz)")
                      ->type_name("BAND");
-    auto* date = app.add_option("--date", request.date, "the date (default: the clock's)")
-                     ->type_name("MM-DD|YYYY-MM-DD");
-    auto* time =
-        app.add_option("--time", request.time, "the local time at home (default: the clock)")
-            ->type_name("HH:MM");
+    TimeOptionTexts when;
+    when.addTo(app);
+    std::string ssn;
+    app.add_option("--ssn", ssn,
+                   "the sunspot number instead of SKYHOP.DEF's: a number 0 ... 1000, or auto "
+                   "for the month's value in SOLAR.JSON")
+        ->type_name("N|auto");
     app.add_flag("--long", request.longPath, "the long path instead of the short one");
     app.add_option("--step", request.stepDeg, "the grid step in degrees (default 1)")
         ->type_name("DEG")
@@ -59,17 +63,15 @@ int mapMain(int argc, char** argv) {
                    "threads to sweep the grid with (default: all; the output is the same)")
         ->type_name("N")
         ->check(CLI::PositiveNumber);
-    hours->excludes(time);
+    hours->excludes(when.timeOption)->excludes(when.utcOption);
     csv->excludes(json);
     app.footer(
         "Longitude is positive East in the output. The value is named bestBand (band 1 ... 8, 0 "
         "for none), muf (MHz), bandsOpen or pr (dB). Feasible: PR > -20 dB, f > 0.8 x F.LUF and "
         "f < 1.2 x Fmuf.\n"
         "Exit status: 0 done, 1 a station file is missing or cut short or the picture cannot be "
-        "written, 2 bad arguments.\n"
-        "Dates are MM-DD or YYYY-MM-DD with a real day of the month, times HH:MM (00:00 to "
-        "23:59); without them the clock's: the machine's true UTC and the home's local time "
-        "derived from it. Flags take no value.");
+        "written, 2 bad arguments.\n" +
+        std::string(TimeOptionTexts::kForms));
     const auto parse = [&] {
         rejectFlagValues(app, argc, argv);
         app.parse(argc, argv);
@@ -84,10 +86,12 @@ int mapMain(int argc, char** argv) {
         }
         if (request.pngPath.empty() && !request.csv && !request.json)
             throw BadArgument{"give --png FILE, --csv or --json"};
-        if (date->count() > 0)
-            request.date = requireValue("--date", parseOptionDate(request.date)).dateText();
-        if (time->count() > 0)
-            request.time = requireValue("--time", parseOptionTime(request.time)).timeText();
+        request.when = when.read();
+        if (!ssn.empty()) {
+            request.ssn = parseSunspotOption(ssn);
+            if (!request.ssn)
+                throw BadArgument{"--ssn '" + ssn + "': use a number 0 to 1000 or auto"};
+        }
     };
     return runSubcommand("map", app, parse, [&] { return runCoverage(request); });
 }

@@ -115,6 +115,18 @@ TEST(MapCommand, ScalesAndTheSheetOfTheDay) {
     EXPECT_EQ(hours[12]["cells"], mapJson(station, "--show muf --step 30"));
 }
 
+TEST(MapCommand, UtcTimeAndSunspotNumberOptions) {
+    TestStation station;  // home 75° W: noon local in June is 16:00 UTC
+    const std::string grid = "map --show muf --step 30 --date 06-21 --json";
+    const std::string noon = station.run(grid + " --time 12:00").out;
+    ASSERT_FALSE(noon.empty());
+    EXPECT_EQ(station.run(grid + " --utc 16:00").out, noon);
+    EXPECT_EQ(station.run(grid + " --time 12:00 --ssn 100").out, noon);  // SKYHOP.DEF's number
+    const ProgramRun quiet = station.run(grid + " --time 12:00 --ssn 10");
+    ASSERT_EQ(quiet.status, 0) << quiet.err;
+    EXPECT_NE(quiet.out, noon);
+}
+
 TEST(MapCommand, BadArgumentsEndWithStatusTwo) {
     TestStation station;
     for (const char* arguments :
@@ -123,7 +135,8 @@ TEST(MapCommand, BadArgumentsEndWithStatusTwo) {
           "--show muf --scale 4 --png x.png", "--show muf --scale 2 --json",
           "--show muf --csv --json", "--show muf --hours --time 12:00 --json",
           "--show muf --threads 0 --json", "--show pr --band 160m --json",
-          "--show muf --json --time 25:00", "--show muf --json --date 13-01"}) {
+          "--show muf --json --time 25:00", "--show muf --json --date 13-01",
+          "--show muf --json --ssn lots", "--show muf --json --hours --utc 12:00"}) {
         const ProgramRun run = station.run(std::string("map ") + arguments);
         EXPECT_EQ(run.status, 2) << arguments;
         EXPECT_EQ(run.out, "") << arguments;
