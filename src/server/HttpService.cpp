@@ -28,6 +28,11 @@ std::optional<ApiReply> overLimits(const httplib::Request& req, const ServiceLim
     if (req.target.size() > limits.maxTargetBytes)
         return errorReply(
             414, "request target over " + std::to_string(limits.maxTargetBytes) + " bytes");
+    // A GET carries no body; one that announces a body is refused, and its connection closed
+    // before the body could be taken for the next request.
+    const std::string length = req.get_header_value("Content-Length");
+    if ((!length.empty() && length != "0") || req.has_header("Transfer-Encoding"))
+        return errorReply(413, "requests carry no body");
     std::size_t headerBytes = 0;
     for (const auto& [name, value] : req.headers) headerBytes += name.size() + value.size();
     if (req.headers.size() > limits.maxHeaders || headerBytes > limits.maxHeaderBytes)
@@ -79,6 +84,7 @@ void HttpService::route() {
         requestStart = SteadyClock::now();
         if (std::optional<ApiReply> refused = overLimits(req, limits_)) {
             if (refused->status == 405) res.set_header("Allow", "GET, HEAD");
+            res.set_header("Connection", "close");
             send(res, *refused);
         } else {
             send(res, api_.get(req.path, req.params));

@@ -1,0 +1,281 @@
+// `skyhop serve` as a process: a bounded load on loopback with hostile requests alongside, then
+// SIGTERM. Prints the load's figures.
+
+#include <arpa/inet.h>
+#include <gtest/gtest.h>
+#include <httplib.h>
+#include <netinet/in.h>
+#include <signal.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <fstream>
+#include <iostream>
+#include <regex>
+#include <sstream>
+#include <thread>
+#include <vector>
+
+#include "ServerTestStation.h"
+
+namespace skyhop::test {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int kConnections = 64;
+constexpr int kRequestsPerConnection = 320;  // 20,480 in all
+constexpr auto kLoadDeadline = std::chrono::seconds(240);
+
+// The program serving the fixture station on a free port, its standard error in a file.
+class ServeProcess {
+public:
+    ServeProcess() {
+        char pattern[] = "/tmp/skyhop-serve-XXXXXX";
+        const int fd = mkstemp(pattern);
+        logPath_ = pattern;
+        pid_ = fork();
+        if (pid_ == 0) {
+            dup2(fd, STDERR_FILENO);
+            const std::string station = fixtureStation().string();
+            execl(SKYHOP_BINARY, SKYHOP_BINARY, "serve", "--listen", "127.0.0.1:0", "--station",
+                  station.c_str(), static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        close(fd);
+        const std::regex listening("listening on http://127\\.0\\.0\\.1:([0-9]+)/");
+        for (int i = 0; i < 200 && port_ == 0; ++i) {
+            std::smatch m;
+            const std::string text = log();
+            if (std::regex_search(text, m, listening)) port_ = std::stoi(m[1]);
+            if (port_ == 0) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+    }
+    ~ServeProcess() {
+        if (pid_ > 0) {
+            kill(pid_, SIGKILL);
+            waitpid(pid_, nullptr, 0);
+        }
+        std::remove(logPath_.c_str());
+    }
+    int port() const { return port_; }
+    pid_t pid() const { return pid_; }
+    std::string log() const {
+        std::ifstream in(logPath_);
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
+    long residentKb() const {
+        std::ifstream in("/proc/" + std::to_string(pid_) + "/status");
+        for (std::string line; std::getline(in, line);)
+            if (line.rfind("VmRSS:", 0) == 0) return std::stol(line.substr(6));
+        return -1;
+    }
+    // SIGTERM, then the exit status and how long the end took.
+    std::pair<int, double> terminate() {
+        const auto start = Clock::now();
+        kill(pid_, SIGTERM);
+        int status = 0;
+        waitpid(pid_, &status, 0);
+        pid_ = -1;
+        const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, seconds};
+    }
+
+private:
+    pid_t pid_ = -1;
+    int port_ = 0;
+    std::string logPath_;
+};
+
+int connectTo(int port) {
+    const int fd = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<std::uint16_t>(port));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    timeval timeout{10, 0};
+    setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout);
+    setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &timeout, sizeof timeout);
+    if (connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
+        close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+// Sends the bytes as they are and returns the status line of the answer ("" when the server
+// closed the connection without one). The sending side stays open: a half-closed connection is
+// one the server does not answer.
+std::string rawExchange(int port, const std::string& bytes) {
+    const int fd = connectTo(port);
+    if (fd < 0) return "(no connection)";
+    for (std::size_t sent = 0; sent < bytes.size();) {
+        const ssize_t n = send(fd, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL);
+        if (n <= 0) break;  // the server may stop reading an overlong request
+        sent += static_cast<std::size_t>(n);
+    }
+    std::string answer;
+    char buffer[4096];
+    for (ssize_t n;
+         answer.find("\r\n") == std::string::npos && (n = recv(fd, buffer, sizeof buffer, 0)) > 0;)
+        answer.append(buffer, static_cast<std::size_t>(n));
+    close(fd);
+    return answer.substr(0, answer.find("\r\n"));
+}
+
+struct Hostile {
+    const char* name;
+    std::string request;
+};
+
+std::vector<Hostile> hostileRequests() {
+    const std::string end = " HTTP/1.1\r\nHost: x\r\n\r\n";
+    std::string manyHeaders = "GET /api/station HTTP/1.1\r\nHost: x\r\n";
+    for (int i = 0; i < 2000; ++i) manyHeaders += "X-" + std::to_string(i) + ": v\r\n";
+    return {
+        {"overlong request line", "GET /" + std::string(100000, 'a') + end},
+        {"overlong query", "GET /api/predict?to=" + std::string(20000, '1') + end},
+        {"overlong header", "GET /api/station HTTP/1.1\r\nHost: x\r\nX-Long: " +
+                                std::string(100000, 'b') + "\r\n\r\n"},
+        {"many headers", manyHeaders + "\r\n"},
+        {"malformed percent-encoding", "GET /api/predict?to=%zz%1%" + end},
+        {"malformed percent in path", "GET /%zz/%" + end},
+        {"overlong utf-8 dots", "GET /%c0%ae%c0%ae/%c0%ae%c0%ae/etc/passwd" + end},
+        {"path traversal", "GET /../../etc/passwd" + end},
+        {"encoded traversal", "GET /%2e%2e/%2e%2e/SKYHOP.DEF" + end},
+        {"encoded slash traversal", "GET /api%2f..%2f..%2fSKYHOP.DEF" + end},
+        {"huge numbers", "GET /api/predict?to=1e999,-1e999&ssn=1e999" + end},
+        {"negative numbers", "GET /api/open?band=-99999999999999999999&ssn=-5" + end},
+        {"nul in target", std::string("GET /api/predict?to=1\0,2", 25) + end},
+        {"not http", "\x16\x03\x01\x02\x00\x01\x00\x01\xfc\x03\x03garbage\r\n\r\n"},
+        {"unknown method", "BREW /api/station" + end},
+        {"body on get",
+         "GET /api/station HTTP/1.1\r\nHost: x\r\nContent-Length: 100000000\r\n\r\n"},
+    };
+}
+
+const std::vector<std::string> kMix = {
+    "/api/predict?to=35.7,-139.7",
+    "/api/predict?to=-33.9,-18.4&long",
+    "/api/predict?to=51.5,0.1&ssn=50",
+    "/api/station",
+    "/map.png",
+    "/map.png?to=35.7,-139.7",
+    "/chart.png?to=35.7,-139.7",
+    "/api/hours?to=40.7,74",
+    "/api/open",
+    "/api/open?band=4",
+    "/",
+    "/app.js",
+};
+
+TEST(ServeProcess, BoundedLoadWithHostileRequestsThenACleanEndOnSigterm) {
+    ServeProcess server;
+    ASSERT_GT(server.port(), 0) << server.log();
+    // Slow clients that never finish their headers hold workers only until the read timeout.
+    std::vector<int> slow;
+    for (int i = 0; i < 6; ++i) {
+        const int fd = connectTo(server.port());
+        const std::string part = "GET /api/station HTTP/1.1\r\nHost: x\r\nX-Slow: ";
+        if (fd >= 0) send(fd, part.data(), part.size(), MSG_NOSIGNAL);
+        slow.push_back(fd);
+    }
+
+    std::atomic<int> errors{0}, done{0};
+    std::vector<std::vector<double>> latencies(kConnections);
+    std::vector<long> resident;
+    const auto deadline = Clock::now() + kLoadDeadline;
+    std::vector<std::thread> clients;
+    for (int c = 0; c < kConnections; ++c) {
+        clients.emplace_back([&, c] {
+            httplib::Client client("127.0.0.1", server.port());
+            client.set_keep_alive(true);
+            client.set_read_timeout(60, 0);
+            for (int i = 0; i < kRequestsPerConnection && Clock::now() < deadline; ++i) {
+                const std::string& path = kMix[static_cast<std::size_t>(c + i) % kMix.size()];
+                const auto start = Clock::now();
+                auto res = client.Get(path);
+                latencies[c].push_back(
+                    std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+                if (!res || res->status != 200) ++errors;
+                ++done;
+            }
+        });
+    }
+    // Hostile requests and memory samples while the load runs.
+    std::vector<std::string> hostileAnswers;
+    const std::vector<Hostile> hostile = hostileRequests();
+    for (int round = 0; round < 4; ++round) {
+        for (const Hostile& h : hostile) {
+            if (round == 0)
+                hostileAnswers.push_back(rawExchange(server.port(), h.request));
+            else
+                rawExchange(server.port(), h.request);
+        }
+        resident.push_back(server.residentKb());
+        while (done < (round + 1) * kConnections * kRequestsPerConnection / 5 &&
+               Clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    for (std::thread& t : clients) t.join();
+    resident.push_back(server.residentKb());
+    for (int fd : slow)
+        if (fd >= 0) close(fd);
+
+    std::vector<double> all;
+    for (const auto& l : latencies) all.insert(all.end(), l.begin(), l.end());
+    std::sort(all.begin(), all.end());
+    ASSERT_FALSE(all.empty());
+    const auto at = [&](double q) { return all[static_cast<std::size_t>(q * (all.size() - 1))]; };
+    std::cout << "load: " << all.size() << " requests over " << kConnections << " connections, "
+              << errors << " errors, p50 " << at(0.5) << " ms, p99 " << at(0.99) << " ms, max "
+              << all.back() << " ms; RSS kB";
+    for (long kb : resident) std::cout << ' ' << kb;
+    std::cout << '\n';
+    EXPECT_GE(all.size(), static_cast<std::size_t>(20000));
+    EXPECT_EQ(errors, 0);
+    // Resident memory settles once the cache and the workers are warm: the last sample stays
+    // within 16 MB of the second.
+    EXPECT_LE(resident.back(), resident[1] + 16 * 1024);
+
+    for (std::size_t i = 0; i < hostile.size(); ++i) {
+        SCOPED_TRACE(hostile[i].name);
+        const std::string& status = hostileAnswers[i];
+        std::cout << "hostile: " << hostile[i].name << ": " << (status.empty() ? "dropped" : status)
+                  << "\n";
+        // Refused (4xx) or dropped; never served, never a server fault.
+        EXPECT_TRUE(status.empty() || status.rfind("HTTP/1.1 4", 0) == 0) << status;
+    }
+    // Still answering after all of it.
+    httplib::Client after("127.0.0.1", server.port());
+    auto res = after.Get("/api/station");
+    ASSERT_TRUE(res);
+    EXPECT_EQ(res->status, 200);
+
+    const auto [status, seconds] = server.terminate();
+    EXPECT_EQ(status, 0);
+    EXPECT_LT(seconds, 2.0);
+    const std::string log = server.log();
+    EXPECT_GE(static_cast<std::size_t>(std::count(log.begin(), log.end(), '\n')), all.size());
+    EXPECT_NE(log.find("GET /api/predict 200 "), std::string::npos);
+    EXPECT_NE(log.find("terminated, stopping"), std::string::npos);
+}
+
+TEST(ServeProcess, InterruptEndsItTooAndBadArgumentsExitTwo) {
+    ServeProcess server;
+    ASSERT_GT(server.port(), 0) << server.log();
+    kill(server.pid(), SIGINT);
+    int status = 0;
+    waitpid(server.pid(), &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ(std::system("'" SKYHOP_BINARY "' serve --listen nowhere >/dev/null 2>&1") >> 8, 2);
+    EXPECT_EQ(std::system("'" SKYHOP_BINARY "' serve --station /nonexistent >/dev/null 2>&1") >> 8,
+              1);
+}
+
+}  // namespace
+}  // namespace skyhop::test
