@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/ClockPlatform.h"
+#include "core/StationLimits.h"
 #include "coverage/CoverageFrame.h"
 #include "coverage/CoverageHour.h"
 #include "coverage/CoverageSweep.h"
@@ -50,8 +51,9 @@ public:
           legend_(legendBins(request.choice)) {
         loadStationOffscreen(*program_);
         program_->pathMode = request.longPath ? PathMode::Long : PathMode::Short;
-        landSeaTest(*program_);  // the geography, once for the day
-        const StationDefaults& d = program_->defaults;
+        landSeaTest(*program_);                             // the geography, once for the day
+        modelDefaults_ = withinLimits(program_->defaults);  // as a prediction run takes them
+        const StationDefaults& d = modelDefaults_;
         const LocalTime now = surface_.clockReading();
         const SelectedDateTime texts = selectedTexts(request.when, now, d.homeLongitude);
         const SelectedDateTime clock = homeClockTexts(surface_, d.homeLongitude);
@@ -100,7 +102,7 @@ private:
         inputs.day = when.day;
         inputs.localTime = when.hours;
         inputs.SSN = SSN_;
-        inputs.defaults = &program_->defaults;
+        inputs.defaults = &modelDefaults_;
         inputs.seaTest = &*program_->seaMask;
         const CoverageSweep cells = sweepCoverage(grid_, inputs, request_.threads);
         Frame frame{coverageHour(cells, request_.choice, when.hours), {}, {}};
@@ -184,6 +186,7 @@ private:
     std::string time_;  // the one time without hours
     float SSN_ = 0;
     std::string date_;
+    StationDefaults modelDefaults_;
     GeoPoint home_;
 };
 

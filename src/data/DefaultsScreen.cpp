@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/BandTable.h"
+#include "core/StationLimits.h"
 #include "data/DefaultsFile.h"
 #include "data/HomeLongitude.h"
 #include "geo/Angles.h"
@@ -60,7 +61,8 @@ void showDefaults(Surface& surface, const StationDefaults& defaults) {
     surface.print("   Enter (1-7) to change ... Anything else to accept");
 }
 
-// Band #, height (ft), polarisation, gain (dBi); a band outside 1 … 8 is asked again.
+// Band #, height (ft), polarisation, gain (dBi); a band outside 1 … 8, or a height or gain out of
+// range, is asked again.
 void editAntenna(Surface& surface, std::string_view prompt,
                  std::array<AntennaSpec, kBandCount>& antennas) {
     static constexpr std::array<InputKind, 4> kKinds = {InputKind::WholeNumber, InputKind::Number,
@@ -68,7 +70,9 @@ void editAntenna(Surface& surface, std::string_view prompt,
     const std::vector<InputValue> reply =
         surface.promptedInput(prompt, kKinds, [](const std::vector<InputValue>& values) {
             const float band = std::get<float>(values[0]);
-            return band >= 1 && band <= kBandCount;
+            return band >= 1 && band <= kBandCount &&
+                   kAntennaHeightFeetLimit.contains(std::get<float>(values[1])) &&
+                   kAntennaGainDbiLimit.contains(std::get<float>(values[3]));
         });
     AntennaSpec& antenna = antennas[static_cast<int>(std::get<float>(reply[0])) - 1];
     antenna.heightMetres = std::get<float>(reply[1]) / FeetPerMetre;
@@ -77,6 +81,10 @@ void editAntenna(Surface& surface, std::string_view prompt,
         !polarisation.empty() && (polarisation.front() == 'H' || polarisation.front() == 'h');
     antenna.polarisation = horizontal ? "Hor" : "Vert";
     antenna.gainDbi = std::get<float>(reply[3]);
+}
+
+auto inRange(Limit limit) {
+    return [limit](float v) { return limit.contains(v); };
 }
 
 }  // namespace
@@ -90,32 +98,33 @@ void editDefaults(Surface& surface, StationDefaults& defaults, bool& homeChanged
         surface.printLine();  // a prompt stands on row 23
         switch (item) {
             case 1:
-                defaults.sunspotNumber = sunspotFromEntry(
-                    surface.inputNumber("Enter New Sunspot Number (negative for Solar Flux)"));
+                defaults.sunspotNumber = sunspotFromEntry(surface.inputNumber(
+                    "Enter New Sunspot Number (negative for Solar Flux)", sunspotEntryInRange));
                 break;
             case 2: {
                 static constexpr std::array<InputKind, 2> kKinds = {InputKind::Number,
                                                                     InputKind::Number};
-                const std::vector<InputValue> reply =
-                    surface.promptedInput("Enter Home Lat/Lon (+ For North Lat and West Lon) ",
-                                          kKinds, [](const std::vector<InputValue>& values) {
-                                              return latitudeInRange(std::get<float>(values[0]));
-                                          });
+                const std::vector<InputValue> reply = surface.promptedInput(
+                    "Enter Home Lat/Lon (+ For North Lat and West Lon) ", kKinds,
+                    [](const std::vector<InputValue>& values) {
+                        return kLatitudeLimit.contains(std::get<float>(values[0]));
+                    });
                 defaults.homeLatitude = std::get<float>(reply[0]);
                 defaults.homeLongitude = homeLongitudeFromEntry(std::get<float>(reply[1]));
                 homeChanged = true;
                 break;
             }
             case 3:
-                defaults.redrawMinutes =
-                    surface.inputNumber("Enter Auto Redraw Interval (Minutes)");
+                defaults.redrawMinutes = surface.inputNumber("Enter Auto Redraw Interval (Minutes)",
+                                                             inRange(kRedrawMinutesLimit));
                 break;
             case 4:
-                defaults.txPowerWatts = surface.inputNumber("Enter Home Transmit Power Output (W)");
+                defaults.txPowerWatts = surface.inputNumber("Enter Home Transmit Power Output (W)",
+                                                            inRange(kTxPowerWattsLimit));
                 break;
             case 5:
-                defaults.minElevationDeg =
-                    surface.inputNumber("Enter Min Elevation Launch Angle (deg)");
+                defaults.minElevationDeg = surface.inputNumber(
+                    "Enter Min Elevation Launch Angle (deg)", inRange(kMinElevationDegLimit));
                 break;
             case 6:
                 editAntenna(surface, "Enter Band #,  Home Ant Ht (ft), Pol (H/V), and Gain (dBi)",

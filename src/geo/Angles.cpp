@@ -54,10 +54,6 @@ float wrappedLongitude(float lonDeg) {
     return d;
 }
 
-bool latitudeInRange(float latDeg) {
-    return latDeg >= -90.0f && latDeg <= 90.0f;
-}
-
 std::string twoDigitText(float x) {
     // rint rounds halves to even in the default rounding mode.
     char text[64];

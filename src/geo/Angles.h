@@ -21,8 +21,6 @@ float relativeLon(float lonDeg, float homeLonDeg);
 // lonDeg brought into −180 … 180 by whole turns, however many; within it (±180 included) it
 // stays as it is. Degrees.
 float wrappedLongitude(float lonDeg);
-// −90 ≤ latDeg ≤ 90 (NaN is not).
-bool latitudeInRange(float latDeg);
 // x rounded to the nearest integer (halves to even), without sign, at least two digits.
 std::string twoDigitText(float x);
 // 10·ln(x)/ln(10), x > 0. A ratio below the smallest normal float (0 and negatives included)

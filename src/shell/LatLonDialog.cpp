@@ -4,6 +4,7 @@
 #include <variant>
 #include <vector>
 
+#include "core/StationLimits.h"
 #include "geo/Angles.h"
 #include "surface/DialogPanel.h"
 #include "surface/NumberText.h"
@@ -26,7 +27,7 @@ void runLatLonDialog(Surface& surface, CandidateList& candidates) {
     const std::vector<InputValue> reply = surface.promptedInput(
         "", kKinds,
         [](const std::vector<InputValue>& values) {
-            return latitudeInRange(std::get<float>(values[0]));
+            return kLatitudeLimit.contains(std::get<float>(values[0]));
         },
         kDialogPanelPromptRows);
     fillTypedPosition(candidates, std::get<float>(reply[0]), std::get<float>(reply[1]));

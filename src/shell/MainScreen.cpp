@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/StationLimits.h"
 #include "data/MapFrame.h"
 #include "mapdraw/MapAreas.h"
 #include "mapdraw/Terminator.h"
@@ -25,8 +26,9 @@ void drawMapLayers(Program& program) {
     Surface& surface = program.surface;
     const StationDefaults& defaults = program.defaults;
     surface.clearViewport();
-    program.derived = drawTerminator(surface, program.frame, program.selected,
-                                     defaults.homeLongitude, defaults.sunspotNumber);
+    program.derived =
+        drawTerminator(surface, program.frame, program.selected, defaults.homeLongitude,
+                       kSunspotLimit.clamp(defaults.sunspotNumber));
     surface.restoreBlock(kImageLeft, kImageBottom, program.mapImage.bytes);
     paintMapAreas(surface, defaults.homeLongitude);
     drawGrid(surface);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/StationLimits.h"
 #include "propagation/report/SignalReport.h"
 #include "shell/Program.h"
 #include "surface/Surface.h"
@@ -40,7 +41,8 @@ std::string predictionTitle(std::string_view prefix, std::string_view label) {
 }
 
 PredictionOutcome predictPath(Program& program, const DxStation& station) {
-    const StationDefaults& defaults = program.defaults;
+    // A value of SKYHOP.DEF out of range is kept in the file and taken clamped here.
+    const StationDefaults defaults = withinLimits(program.defaults);
     PredictionOutcome out;
     out.mode = program.pathMode;  // one mode for the model, the summary and the path
     out.dx = {station.latitude, station.longitude};

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <memory>
 
+#include "core/StationLimits.h"
 #include "data/DefaultsFile.h"
 #include "data/DefaultsScreen.h"
 #include "data/MapImage.h"
@@ -31,8 +32,9 @@ void setUpStationAndMap(Program& program) {
     // screen that follows draws the map for the clock anyway.
     surface.holdEvents();
     runDefaults(surface, program.defaults, program.homeChanged);
-    surface.setTimer(timerIntervalSeconds(program.defaults.redrawMinutes),
-                     [&program] { automaticRedraw(program); });
+    surface.setTimer(
+        timerIntervalSeconds(kRedrawMinutesLimit.clamp(program.defaults.redrawMinutes)),
+        [&program] { automaticRedraw(program); });
     // The saved map only keeps a drawing: when it cannot be loaded whole, it is drawn (and saved)
     // afresh.
     if (program.homeChanged || !loadMapImage(program.mapImage)) {

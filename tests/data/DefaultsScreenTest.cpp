@@ -9,6 +9,7 @@
 #include "ScreenRows.h"
 #include "data/DefaultsFile.h"
 #include "data/DefaultsScreen.h"
+#include "geo/Angles.h"
 #include "surface/FatalError.h"
 #include "surface/QueuePlatform.h"
 #include "surface/Surface.h"
@@ -153,6 +154,79 @@ TEST_F(DefaultsScreenTest, AcceptingAtOnceRewritesTheSameBytes) {
     EXPECT_EQ(dir.readFile(kDefaultsFileName), test::ScratchDirectory::fixtureBytes(kFixture));
     EXPECT_FALSE(homeChanged);
     for (int r = 1; r <= 25; ++r) EXPECT_EQ(row(r), "") << "row " << r;  // cleared at the end
+}
+
+// Values outside what a station can have are asked again; the value at the limit is taken.
+struct RefusedCase {
+    char key;
+    const char* refused;
+    const char* accepted;
+    float (*stored)(const StationDefaults&);
+    float expected;
+};
+
+std::ostream& operator<<(std::ostream& out, const RefusedCase& c) {
+    return out << "item " << c.key << " refusing \"" << c.refused << '"';
+}
+
+class RefusedValueTest : public DefaultsScreenTest,
+                         public ::testing::WithParamInterface<RefusedCase> {};
+
+TEST_P(RefusedValueTest, AskedAgainAndTheLimitTaken) {
+    const RefusedCase& c = GetParam();
+    pushKey(c.key);
+    platform.pushLine(c.refused);
+    platform.pushLine(c.accepted);
+    EXPECT_THROW(editDefaults(surface, defaults, homeChanged), ProgramEnd);
+    EXPECT_EQ(platform.pending(), 0u);
+    EXPECT_FLOAT_EQ(c.stored(defaults), c.expected);
+}
+
+float sunspots(const StationDefaults& d) {
+    return d.sunspotNumber;
+}
+float redraw(const StationDefaults& d) {
+    return d.redrawMinutes;
+}
+float power(const StationDefaults& d) {
+    return d.txPowerWatts;
+}
+float elevation(const StationDefaults& d) {
+    return d.minElevationDeg;
+}
+float homeFeet(const StationDefaults& d) {
+    return d.homeAntenna[0].heightMetres * FeetPerMetre;
+}
+float dxGain(const StationDefaults& d) {
+    return d.dxAntenna[0].gainDbi;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Limits, RefusedValueTest,
+    ::testing::Values(
+        RefusedCase{'1', "301", "300", sunspots, 300},
+        RefusedCase{'1', "-59", "-60", sunspots, -7.14f},  // solar flux 59, 60
+        RefusedCase{'1', "-301", "-300", sunspots, sunspotFromEntry(-300)},
+        RefusedCase{'3', "0", "1", redraw, 1}, RefusedCase{'3', "1000", "999", redraw, 999},
+        RefusedCase{'4', "0", ".1", power, 0.1f}, RefusedCase{'4', "5001", "5000", power, 5000},
+        RefusedCase{'5', "90", "10", elevation, 10}, RefusedCase{'5', "-1", "0", elevation, 0},
+        RefusedCase{'6', "1,501,H,0", "1,500,H,0", homeFeet, 500},
+        RefusedCase{'6', "1,-1,H,0", "1,0,H,0", homeFeet, 0},
+        RefusedCase{'7', "1,33,H,31", "1,33,H,30", dxGain, 30},
+        RefusedCase{'7', "1,33,H,-21", "1,33,H,-20", dxGain, -20}));
+
+// A file that already holds such values is shown and written back as it stands.
+TEST_F(DefaultsScreenTest, OutOfRangeFileIsReadAndWrittenAsItStands) {
+    dir.copyFixture("defaults/out_of_range.def", kDefaultsFileName);
+    accept();
+    runDefaults(surface, defaults, homeChanged);
+    EXPECT_EQ(dir.readFile(kDefaultsFileName),
+              test::ScratchDirectory::fixtureBytes("defaults/out_of_range.def"));
+    EXPECT_EQ(defaults.minElevationDeg, 90.0f);
+    EXPECT_EQ(defaults.txPowerWatts, 0.0f);
+    showFromFile();
+    EXPECT_EQ(row(3), "     1- Sunspot Number = %1000");
+    EXPECT_EQ(row(7), "     5- Minimum Elevation Angle= 90.0 deg");
 }
 
 // A hand-made file with the same values is rewritten in the program's layout by any key that

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <ostream>
 #include <string>
 
 #include "ShellTestSupport.h"
+#include "core/StationLimits.h"
+#include "data/DefaultsFile.h"
 #include "shell/LatLonDialog.h"
 #include "shell/MainScreen.h"
 #include "shell/PredictionRun.h"
@@ -130,6 +133,36 @@ TEST_F(PredictionRun, ReflectionPointsAreJudgedOnTheMapsGeography) {
     ASSERT_TRUE(program.seaMask.has_value());
     EXPECT_EQ(point.sea, program.seaMask->isSea(point.x, point.y));
     EXPECT_TRUE(point.sea);  // mid-Atlantic on the fixture map
+}
+
+// A SKYHOP.DEF holding values no station has (minimum elevation 90°, 0 W, sunspot number 1000, a
+// 1000 m antenna) predicts as that file clamped into range would, and every figure fits its field.
+TEST(PredictionLimits, OutOfRangeDefaultsPredictAsClamped) {
+    StationDirectory station;
+    const auto longPathScreen = [] {
+        Session session;
+        session.start();
+        session.key(7);
+        session.key(3);
+        session.line("-33.9,-151.2");
+        session.menu();
+        return session.screen();
+    };
+    std::filesystem::copy_file(std::filesystem::path(SKYHOP_FIXTURES) / "defaults/out_of_range.def",
+                               kDefaultsFileName,
+                               std::filesystem::copy_options::overwrite_existing);
+    const Screen asRead = longPathScreen();
+    StationDefaults clamped;
+    readDefaults(clamped);
+    writeDefaults(withinLimits(clamped));
+    const Screen asClamped = longPathScreen();
+
+    for (int row = 1; row <= 24; ++row) {
+        EXPECT_EQ(rowText(asRead, row).find('%'), std::string::npos) << "row " << row;
+        EXPECT_EQ(cellsText(asRead, row, 1, 24), cellsText(asClamped, row, 1, 24)) << row;
+    }
+    EXPECT_EQ(rowText(asRead, 2), rowText(asClamped, 2));
+    EXPECT_NE(rowText(asRead, 3).find("Sunspot Number =  300"), std::string::npos);
 }
 
 }  // namespace
