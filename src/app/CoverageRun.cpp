@@ -25,7 +25,9 @@ namespace skyhop {
 namespace {
 
 constexpr int kHoursPerDay = 24;
-constexpr int kSheetColumns = 6;  // the day as a sheet of 6 × 4 frames
+constexpr int kSheetColumns = 6;
+constexpr std::size_t kMaxCachedPaths =
+    300000;  // cells: a 0.6° grid, about 80 MB of paths  // the day as a sheet of 6 × 4 frames
 
 std::string homeText(const GeoPoint& home) {
     char text[48];
@@ -104,7 +106,12 @@ private:
         inputs.SSN = SSN_;
         inputs.defaults = &modelDefaults_;
         inputs.seaTest = &*program_->seaMask;
-        const CoverageSweep cells = sweepCoverage(grid_, inputs, request_.threads);
+        // A day works the paths out once; a fine grid's paths would take more memory than
+        // they save time.
+        if (request_.hours && !paths_ && grid_.size() <= kMaxCachedPaths)
+            paths_.emplace(grid_, inputs, request_.threads);
+        const CoverageSweep cells =
+            sweepCoverage(grid_, inputs, request_.threads, paths_ ? &*paths_ : nullptr);
         Frame frame{coverageHour(cells, request_.choice, when.hours), {}, {}};
         if (!request_.pngPath.empty()) {
             frame.marks = mapMarks(surface_.screen(), program_->seaMask->geography());
@@ -183,7 +190,8 @@ private:
     std::unique_ptr<Program> program_;
     CoverageGrid grid_;
     std::vector<LegendBin> legend_;
-    std::string time_;  // the one time without hours
+    std::optional<CoveragePaths> paths_;  // for a day
+    std::string time_;                    // the one time without hours
     float SSN_ = 0;
     std::string date_;
     StationDefaults modelDefaults_;

@@ -1,65 +1,66 @@
 #include "coverage/CoverageSweep.h"
 
-#include <algorithm>
-#include <atomic>
-#include <thread>
+#include "coverage/RowPool.h"
+#include "propagation/HopGeometry.h"
 
 namespace skyhop {
 
 namespace {
 
-// One model call as the prediction run makes it, on copies of the inputs (the model takes every
-// parameter by reference).
-CellPrediction predictCell(const CoverageInputs& in, float lat, float lon, float& GMT,
-                           PropagationResults& results) {
-    float TLAT = in.home.lat, TLON = in.home.lon, RLAT = lat, RLON = lon;
-    std::int16_t pathMode = in.mode == PathMode::Short ? 0 : -1;
-    std::int16_t month = in.month;
-    float day = in.day, localTime = in.localTime, SSN = in.SSN;
-    std::int16_t hops = 0, extraHops = 0;
-    CellPrediction cell;
-    predictPropagation(TLAT, TLON, RLAT, RLON, pathMode, month, day, localTime, SSN, hops,
-                       extraHops, cell.Fmuf, cell.F_LUF, cell.E_CUTOFF, *in.defaults, *in.seaTest,
-                       results);
-    cell.hops = hops;
-    for (int i = 0; i < kBandCount; ++i) cell.PR[i] = results.bands[i].PR;
-    GMT = results.GMT;
-    return cell;
+// The path of one cell as the model call of a prediction run sets it up.
+PathTerms cellPath(const CoverageInputs& in, float lat, float lon) {
+    const std::int16_t pathMode = in.mode == PathMode::Short ? 0 : -1;
+    return PathTerms(in.home.lat, in.home.lon, lat, lon, pathMode, 0, *in.defaults, *in.seaTest,
+                     nullptr);
 }
 
-int threadCount(int requested, int rows) {
-    int n = requested > 0 ? requested : static_cast<int>(std::thread::hardware_concurrency());
-    return std::clamp(n, 1, std::max(rows, 1));
+CellPrediction predictCell(const CoverageInputs& in, const PathTerms& path,
+                           PropagationResults& results) {
+    CellPrediction cell;
+    predictOnPath(path, in.month, in.day, in.localTime, in.SSN, cell.Fmuf, cell.F_LUF,
+                  cell.E_CUTOFF, results);
+    cell.hops = path.hops;
+    for (int i = 0; i < kBandCount; ++i) cell.PR[i] = results.bands[i].PR;
+    return cell;
 }
 
 }  // namespace
 
-CoverageSweep sweepCoverage(const CoverageGrid& grid, const CoverageInputs& inputs, int threads) {
+CoveragePaths::CoveragePaths(const CoverageGrid& grid, const CoverageInputs& inputs, int threads)
+    : paths_(grid.size()) {
+    forEachRow(grid.rows(), threads, [&](int row) {
+        const std::size_t first = static_cast<std::size_t>(row) * grid.columns();
+        for (int column = 0; column < grid.columns(); ++column) {
+            paths_[first + column].emplace(
+                cellPath(inputs, grid.latitude(row), grid.longitude(column)));
+        }
+    });
+}
+
+CoverageSweep sweepCoverage(const CoverageGrid& grid, const CoverageInputs& inputs, int threads,
+                            const CoveragePaths* paths) {
     CoverageSweep sweep;
     sweep.cells.resize(grid.size());
-    std::atomic<int> nextRow{0};
-    // Rows are handed out one at a time; each cell has its own slot, so the order of work does
-    // not show in the result.
-    const auto work = [&] {
-        PropagationResults results;
-        float GMT = 0;
-        for (int row = nextRow++; row < grid.rows(); row = nextRow++) {
-            const float lat = grid.latitude(row);
-            CellPrediction* out =
-                sweep.cells.data() + static_cast<std::size_t>(row) * grid.columns();
-            for (int column = 0; column < grid.columns(); ++column)
-                out[column] = predictCell(inputs, lat, grid.longitude(column), GMT, results);
+    struct RowWork {
+        const CoverageGrid* grid;
+        const CoverageInputs* inputs;
+        const CoveragePaths* paths;
+        CoverageSweep* sweep;
+        PropagationResults results;  // scratch of the thread
+        void operator()(int row) {
+            const std::size_t first = static_cast<std::size_t>(row) * grid->columns();
+            for (int column = 0; column < grid->columns(); ++column) {
+                const std::size_t index = first + static_cast<std::size_t>(column);
+                sweep->cells[index] = paths ? predictCell(*inputs, paths->cell(index), results)
+                                            : predictCell(*inputs,
+                                                          cellPath(*inputs, grid->latitude(row),
+                                                                   grid->longitude(column)),
+                                                          results);
+            }
         }
     };
-    const int n = threadCount(threads, grid.rows());
-    std::vector<std::thread> pool;
-    pool.reserve(n - 1);
-    for (int t = 1; t < n; ++t) pool.emplace_back(work);
-    work();
-    for (std::thread& thread : pool) thread.join();
-    // GMT depends only on the home and the time.
-    PropagationResults results;
-    predictCell(inputs, grid.latitude(0), grid.longitude(0), sweep.GMT, results);
+    forEachRow(grid.rows(), threads, RowWork{&grid, &inputs, paths, &sweep, {}});
+    sweep.GMT = gmtFromLocalTime(inputs.localTime, inputs.home.lon, inputs.month);
     return sweep;
 }
 

@@ -1,10 +1,11 @@
 #pragma once
 // The prediction from the home station to every cell of a coverage grid, split over threads.
-// Each cell is the prediction a typed position there gives: the same model call, the same land
-// and sea test and the same date, time and sunspot number.
+// Each cell is the prediction a typed position there gives: the same model, the same land and
+// sea test and the same date, time and sunspot number.
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "core/BandTable.h"
@@ -39,7 +40,21 @@ struct CoverageSweep {
     std::vector<CellPrediction> cells;  // in the grid's cell order
 };
 
-// threads ≤ 0 takes every hardware thread. The cells are the same for any thread count.
-CoverageSweep sweepCoverage(const CoverageGrid& grid, const CoverageInputs& inputs, int threads);
+// The path terms of every cell (home, path mode, defaults and land and sea of the inputs), which
+// stay the same at every time: worked out once, they serve the sweeps of a whole day.
+class CoveragePaths {
+public:
+    CoveragePaths(const CoverageGrid& grid, const CoverageInputs& inputs, int threads);
+    const PathTerms& cell(std::size_t index) const { return *paths_[index]; }
+    std::size_t size() const { return paths_.size(); }
+
+private:
+    std::vector<std::optional<PathTerms>> paths_;
+};
+
+// threads ≤ 0 takes every hardware thread. The cells are the same for any thread count, and the
+// same with the paths worked out beforehand (for the same grid and inputs) or not.
+CoverageSweep sweepCoverage(const CoverageGrid& grid, const CoverageInputs& inputs, int threads,
+                            const CoveragePaths* paths = nullptr);
 
 }  // namespace skyhop

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "core/StationDefaults.h"
+#include "propagation/HopGeometry.h"
+#include "propagation/SignalStrength.h"
 
 namespace skyhop {
 
@@ -56,6 +58,35 @@ struct PropagationResults {
     std::vector<ControlPointTrace> controlPoints;  // hop k at index k − 1
     std::vector<ReflectionPointTrace> reflectionPoints;  // start of hops 2 … hops
 };
+
+// What a prediction works out before the sun comes in: the path, its hops, its reflection points
+// with their land and sea, and the antenna, reflection and fixed signal terms. The same for every
+// date, time and sunspot number, so a sweep over hours can work it out once per path.
+struct PathTerms {
+    // The stations (degrees, longitude positive East), the path mode (0 short, else long) and
+    // the extra hops as predictPropagation takes them; the reflection points are appended to
+    // reflectionPoints when it is given.
+    PathTerms(float TLAT, float TLON, float RLAT, float RLON, std::int16_t pathMode,
+              std::int16_t extraHops, const StationDefaults& defaults, const SeaTest& seaTest,
+              std::vector<ReflectionPointTrace>* reflectionPoints);
+
+    float TLON;                          // degrees, for GMT
+    float phiT, lambdaT, phiR, lambdaR;  // radians, longitudes West positive
+    bool longPath;
+    float D;  // path angle, radians
+    std::int16_t hops;
+    HopShape shape;
+    float secE;  // secant of the E-layer ray
+    float Mf;    // hop length factor of the MUF
+    PathFrame frame;
+    std::array<float, kBandCount> TX_LOSS{}, RX_LOSS{}, REF_LOSS{};  // dB
+    std::array<SignalBudget, kBandCount> budget{};
+};
+
+// The rest of predictPropagation for a path: GMT, the control points with MUF, E layer and
+// absorption, and the signal; fills every field of results but reflectionPoints.
+void predictOnPath(const PathTerms& path, std::int16_t month, float day, float localTime, float SSN,
+                   float& Fmuf, float& F_LUF, float& E_CUTOFF, PropagationResults& results);
 
 // The fourteen parameters in their fixed order, all by reference (outputs: hops, Fmuf, F_LUF,
 // E_CUTOFF), then the shared settings the model reads and the record it writes.

@@ -51,6 +51,18 @@ TEST_F(CoverageSweepTest, EveryThreadCountGivesTheSameCells) {
     EXPECT_FALSE(sameBytes(sweepCoverage(grid, inputs, 3), one));
 }
 
+TEST_F(CoverageSweepTest, PathsWorkedOutOnceServeEveryHour) {
+    const CoverageGrid grid(10.0f);
+    const CoveragePaths paths(grid, inputs, 3);
+    ASSERT_EQ(paths.size(), grid.size());
+    for (float hour : {0.0f, 7.5f, 12.0f, 23.0f}) {
+        inputs.localTime = hour;
+        EXPECT_TRUE(
+            sameBytes(sweepCoverage(grid, inputs, 2, &paths), sweepCoverage(grid, inputs, 5)))
+            << hour;
+    }
+}
+
 TEST_F(CoverageSweepTest, EachCellIsTheModelsPredictionForItsPosition) {
     const CoverageGrid grid(30.0f);
     const CoverageSweep sweep = sweepCoverage(grid, inputs, 4);

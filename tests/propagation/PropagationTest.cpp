@@ -176,6 +176,44 @@ TEST(Prediction, EachCallStartsAfresh) {
         EXPECT_EQ(first.results.bands[i].PR, fresh.results.bands[i].PR);
 }
 
+// A sweep over hours sets the path up once and predicts each hour on it: the same figures, bit
+// for bit, as a whole call at that hour.
+TEST(Prediction, OnePathServesEveryTimeAndSunspotNumber) {
+    const FakeSea sea([](float x, float) { return x > -40.0f; });
+    for (float RLON : {0.0f, 139.7f, -120.0f}) {
+        PredictionRun whole;
+        whole.RLAT = 35;
+        whole.RLON = RLON;
+        std::vector<ReflectionPointTrace> points;
+        const PathTerms path(whole.TLAT, whole.TLON, whole.RLAT, whole.RLON, 0, 0, whole.defaults,
+                             sea, &points);
+        for (float hour : {0.0f, 9.5f, 18.0f}) {
+            for (float SSN : {10.0f, 150.0f}) {
+                whole.localTime = hour;
+                whole.SSN = SSN;
+                whole.run(sea);
+                float Fmuf = 0, F_LUF = 0, E_CUTOFF = 0;
+                PropagationResults r;
+                predictOnPath(path, whole.month, whole.day, hour, SSN, Fmuf, F_LUF, E_CUTOFF, r);
+                EXPECT_EQ(path.hops, whole.hops);
+                EXPECT_EQ(Fmuf, whole.Fmuf);
+                EXPECT_EQ(F_LUF, whole.F_LUF);
+                EXPECT_EQ(E_CUTOFF, whole.E_CUTOFF);
+                EXPECT_EQ(r.GMT, whole.results.GMT);
+                EXPECT_EQ(r.controlPoints.size(), whole.results.controlPoints.size());
+                for (int i = 0; i < kBandCount; ++i) {
+                    EXPECT_EQ(r.bands[i].REF_LOSS, whole.results.bands[i].REF_LOSS);
+                    EXPECT_EQ(r.bands[i].ABSORB, whole.results.bands[i].ABSORB);
+                    EXPECT_EQ(r.bands[i].PR, whole.results.bands[i].PR);
+                }
+            }
+        }
+        ASSERT_EQ(points.size(), whole.results.reflectionPoints.size());
+        for (std::size_t k = 0; k < points.size(); ++k)
+            EXPECT_EQ(points[k].sea, whole.results.reflectionPoints[k].sea);
+    }
+}
+
 TEST(Prediction, PolarNightControlPointTakesTheFloorIndex) {
     PredictionRun p;  // Svalbard to Alaska over the pole in December
     p.TLAT = 78;
