@@ -7,12 +7,15 @@
 #include "geo/Angles.h"
 #include "geo/SunPosition.h"
 #include "geo/TerminatorCurve.h"
+#include "mapdraw/DaySide.h"
 #include "surface/Surface.h"
 
 namespace skyhop {
 
 namespace {
 
+constexpr float kFrameX = 179.5f;  // corners of the map frame box, world units
+constexpr float kFrameY = 89.5f;
 constexpr int kTerminatorColour = 7;
 constexpr int kDaylightColour = 4;
 constexpr int kStatusColour = 14;
@@ -50,8 +53,10 @@ DerivedDateTime drawTerminator(Surface& surface, const MapFrame& frame,
         drawPolyline(surface, kTerminatorColour, piece.x, piece.y, static_cast<int>(piece.x.size()),
                      frame.x, frame.y);
     }
-    surface.drawBox(-179.5f, -89.5f, 179.5f, 89.5f, kTerminatorColour);  // the map frame
+    surface.drawBox(-kFrameX, -kFrameY, kFrameX, kFrameY, kTerminatorColour);  // the map frame
     surface.floodFill(curve.seedX, curve.seedLat, kDaylightColour, kTerminatorColour);
+    fillRestOfDaySide(surface, frame, sun, homeLongitude, kFrameX, kFrameY, kDaylightColour,
+                      kTerminatorColour);
 
     surface.setColour(kStatusColour);
     surface.moveCursor(kStatusRow, 1);

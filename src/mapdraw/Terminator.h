@@ -1,5 +1,6 @@
 #pragma once
-// The day/night terminator, the map frame box, the daylight fill and the status line.
+// The day/night terminator, the map frame box, the daylight fill (every part of the day side)
+// and the status line.
 
 #include "data/MapFrame.h"
 #include "geo/DateTimeText.h"
