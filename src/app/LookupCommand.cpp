@@ -75,7 +75,7 @@ int lookupMain(int argc, char** argv) {
         "Tells what a DX text names and where: the country-file entity with its prefix, CQ and "
         "ITU zones and continent, the position and its Maidenhead locator, the DX's local time, "
         "sunrise and sunset (UTC) at both ends, and the short and long path from the home of "
-        "SKYHOP.DEF (in the working directory).",
+        "SKYHOP.DEF (in the station directory, see --station).",
         "skyhop lookup"};
     LookupRequest request;
     std::string as, ssn, date, utc;

@@ -18,7 +18,8 @@ namespace skyhop {
 int mapMain(int argc, char** argv) {
     CLI::App app{
         "Draws a coverage map: every cell of a latitude-longitude grid predicted from the home "
-        "station of SKYHOP.DEF (in the working directory), each as `skyhop predict --to` gives "
+        "station of SKYHOP.DEF (in the station directory, see --station), each as `skyhop predict "
+        "--to` gives "
         "it, on the program's home-centred map with the outlines, the terminator, a title and a "
         "legend; or the grid as CSV or JSON.",
         "skyhop map"};
@@ -47,7 +48,8 @@ int mapMain(int argc, char** argv) {
         ->type_name("DEG")
         ->check(CLI::Range(kMinStepDeg, kMaxStepDeg));
     auto* png = app.add_option("--png", request.pngPath, "draw the map as a PNG picture")
-                    ->type_name("FILE");
+                    ->type_name("FILE")
+                    ->transform(AbsolutePath);
     app.add_option("--scale", request.scale,
                    "with --png: 1, 2 or 3 times the 400 x 283 map area (default 1)")
         ->type_name("N")

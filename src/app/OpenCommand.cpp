@@ -178,7 +178,8 @@ std::vector<OpenStation> findOpenStations(Program& program, int onlyBand) {
 int openMain(int argc, char** argv) {
     CLI::App app{
         "Lists who can be worked: every distinct position of SKYHOP.ATL predicted from the home "
-        "station of SKYHOP.DEF (in the working directory) on the map drawn for the date and "
+        "station of SKYHOP.DEF (in the station directory, see --station) on the map drawn for the "
+        "date and "
         "time, and the stations with at least one feasible band, strongest first.",
         "skyhop open"};
     OpenRequest request;

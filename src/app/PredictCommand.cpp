@@ -91,7 +91,8 @@ int run(const PredictRequest& request) {
 
 int predictMain(int argc, char** argv) {
     CLI::App app{
-        "Predicts the path from the home station of SKYHOP.DEF (in the working directory) to a "
+        "Predicts the path from the home station of SKYHOP.DEF (in the station directory, see "
+        "--station) to a "
         "DX position, drawing the map as the interactive program does so that the land/sea "
         "test sees the same map. Prints the texts of the prediction, or all values as JSON.",
         "skyhop predict"};
@@ -120,7 +121,8 @@ int predictMain(int argc, char** argv) {
                                  "per hour after a header row");
     auto* chart = app.add_option("--chart", chartPath,
                                  "with --hours: also draw the hours as a 640 x 350 PNG picture")
-                      ->type_name("FILE.png");
+                      ->type_name("FILE.png")
+                      ->transform(AbsolutePath);
     auto* explain = app.add_flag("--explain", request.explain,
                                  "say for each band what opens or shuts it: the MUF and the "
                                  "hop that sets it, the LUF and where the E layer screens, "

@@ -60,7 +60,7 @@ int runImport(const std::vector<std::string>& files) {
 int solarMain(int argc, char** argv) {
     CLI::App app{
         "Keeps the monthly sunspot numbers for --ssn auto in SOLAR.JSON of the station directory "
-        "(the working directory).",
+        "(see --station).",
         "skyhop solar"};
     app.require_subcommand(1);
     std::vector<std::string> files;
@@ -70,7 +70,9 @@ int solarMain(int argc, char** argv) {
         "or its predicted one (\"time-tag\" and \"predicted_ssn\"), as downloaded by you, into "
         "SOLAR.JSON: one value a month, the observed smoothed value before the predicted one, -1 "
         "for none");
-    import->add_option("FILE", files, "the JSON files, in any order")->required();
+    import->add_option("FILE", files, "the JSON files, in any order")
+        ->required()
+        ->transform(AbsolutePath);
     app.footer(
         "--ssn auto on predict, open and lookup then takes the smoothed sunspot number of the "
         "prediction's month, or of the nearest month that has one. Nothing is downloaded.\n"

@@ -1,10 +1,12 @@
 #include "app/StationInit.h"
 
 #include <iostream>
+#include <optional>
 #include <string_view>
 #include <system_error>
 #include <vector>
 
+#include "app/ShareDirectory.h"
 #include "data/DefaultsFile.h"
 #include "data/TextItemReader.h"
 #include "frontend/MachineClock.h"
@@ -48,9 +50,13 @@ std::string typedNumber(float x) {
 std::vector<fs::path> stationSourceCandidates(const fs::path& executable) {
     // An installed or unpacked program first (bin/../share/skyhop), then the prefix it was
     // configured for, then the source tree beside a build directory.
-    return {executable.parent_path() / ".." / "share" / "skyhop" / "station",
-            fs::path(SKYHOP_SHARE_DIR) / "station",
-            executable.parent_path() / ".." / ".." / "station"};
+    std::vector<fs::path> candidates;
+    if (!executable.empty()) candidates.push_back(shareDirectory(executable) / "station");
+    candidates.push_back(fs::path(SKYHOP_SHARE_DIR) / "station");
+    if (!executable.empty())
+        candidates.push_back(
+            (executable.parent_path() / ".." / ".." / "station").lexically_normal());
+    return candidates;
 }
 
 std::string stationInitScript(float homeLatitude, float homeLongitude) {
@@ -63,22 +69,25 @@ std::string stationInitScript(float homeLatitude, float homeLongitude) {
            "key Enter\n";
 }
 
+std::optional<fs::path> findStationSource(const fs::path& executable) {
+    for (const fs::path& candidate : stationSourceCandidates(executable)) {
+        if (holdsStationFiles(candidate)) return candidate;
+    }
+    return std::nullopt;
+}
+
 int initStation(const fs::path& dir, const fs::path& source, const fs::path& executable) {
     fs::path from = source;
     if (from.empty()) {
-        for (const fs::path& candidate : stationSourceCandidates(executable)) {
-            if (holdsStationFiles(candidate)) {
-                from = candidate;
-                break;
-            }
-        }
-        if (from.empty()) {
+        const std::optional<fs::path> found = findStationSource(executable);
+        if (!found) {
             std::cerr << "skyhop: no station files (SKYHOP.ATL, SKYHOP.DEF, WORLDMAP.DAT) found in";
             for (const fs::path& candidate : stationSourceCandidates(executable))
                 std::cerr << ' ' << candidate.lexically_normal().string();
             std::cerr << '\n';
             return 1;
         }
+        from = *found;
     } else if (!holdsStationFiles(from)) {
         std::cerr << "skyhop: " << from.string()
                   << " does not hold SKYHOP.ATL, SKYHOP.DEF and WORLDMAP.DAT\n";
@@ -90,6 +99,14 @@ int initStation(const fs::path& dir, const fs::path& source, const fs::path& exe
                   << " already exists; not overwriting it\n";
         return 1;
     }
+    const int status = prepareStation(dir, from);
+    if (status == 0)
+        std::cout << "Station directory ready: " << fs::current_path().string() << '\n';
+    return status;
+}
+
+int prepareStation(const fs::path& dir, const fs::path& from) {
+    std::error_code ec;
     fs::create_directories(dir, ec);
     if (ec) {
         std::cerr << "skyhop: cannot create " << dir.string() << ": " << ec.message() << '\n';
@@ -127,7 +144,6 @@ int initStation(const fs::path& dir, const fs::path& source, const fs::path& exe
         std::cerr << "skyhop: the map image SKYHOP.SCR was not written\n";
         return 1;
     }
-    std::cout << "Station directory ready: " << fs::current_path().string() << '\n';
     return 0;
 }
 

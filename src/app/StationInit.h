@@ -5,14 +5,19 @@
 // and SKYHOP.SCR saved. Refuses a directory that already holds SKYHOP.DEF.
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace skyhop {
 
-// Where the station files are looked for, in order: the installed share directory, then the
-// source tree's station folder seen from a binary in build/<name>/.
+// Where the station files are looked for, in order: the share directory beside the program
+// (<prefix>/share/skyhop/station), the prefix it was configured for, then the source tree's
+// station folder seen from a binary in build/<name>/.
 std::vector<std::filesystem::path> stationSourceCandidates(const std::filesystem::path& executable);
+
+// The first candidate that holds SKYHOP.ATL, SKYHOP.DEF and WORLDMAP.DAT.
+std::optional<std::filesystem::path> findStationSource(const std::filesystem::path& executable);
 
 // The built-in script's text for a home position (latitude positive North, longitude positive
 // East as in SKYHOP.DEF).
@@ -23,5 +28,10 @@ std::string stationInitScript(float homeLatitude, float homeLongitude);
 // An empty `source` uses the first candidate that holds all three files.
 int initStation(const std::filesystem::path& dir, const std::filesystem::path& source,
                 const std::filesystem::path& executable);
+
+// The work of --init without its checks and its message on stdout: creates dir, copies the
+// station files from `from` and draws the map there, leaving dir the working directory. Returns
+// 0, or 1 after a message on stderr; FatalError propagates.
+int prepareStation(const std::filesystem::path& dir, const std::filesystem::path& from);
 
 }  // namespace skyhop

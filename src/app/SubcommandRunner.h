@@ -7,11 +7,15 @@
 #include <CLI/CLI.hpp>
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "app/BadArgument.h"
+#include "app/ShareDirectory.h"
+#include "app/StationDirectory.h"
 #include "surface/FatalError.h"
 
 namespace skyhop {
@@ -44,9 +48,42 @@ inline int checkedOutput(const std::string& who, int status) {
     return 1;
 }
 
+// --station DIR on a command; enter() enters the directory chosen as StationDirectory.h says. A
+// directory that cannot be entered is a station that cannot be read: the fatal report, status 1.
+class StationOption {
+public:
+    void addTo(CLI::App& app) {
+        option_ = app.add_option("--station", dir_, kStationOptionHelp)->type_name("DIR");
+    }
+    void enter() const {
+        enterStationDirectory(given() ? std::optional<std::filesystem::path>(dir_) : std::nullopt,
+                              executablePath());
+    }
+
+private:
+    bool given() const { return option_ != nullptr && option_->count() > 0; }
+    CLI::Option* option_ = nullptr;
+    std::string dir_;
+};
+
+// For options that name files: a relative path is made absolute while the command line is read,
+// before the station directory is entered, so it keeps the meaning it had where it was typed.
+inline const CLI::Validator AbsolutePath(
+    [](std::string& value) {
+        value = absoluteArgument(value).string();
+        return std::string();
+    },
+    "", "absolute path");
+
+// Adds --station to the command and parses. The station directory is entered as soon as
+// the command line is read (before the rest of `parse`, which may read station files to judge a
+// value), then the command runs. A BadArgument from the run is a bad argument too.
 template <class Parse, class Run>
 int runSubcommand(const std::string& name, CLI::App& app, Parse parse, Run run) {
     const std::string who = "skyhop " + name;
+    StationOption station;
+    station.addTo(app);
+    app.final_callback([&station] { station.enter(); });
     try {
         parse();
     } catch (const CLI::Success&) {
@@ -64,6 +101,9 @@ int runSubcommand(const std::string& name, CLI::App& app, Parse parse, Run run) 
     }
     try {
         return checkedOutput(who, run());
+    } catch (const BadArgument& e) {
+        std::cerr << who << ": " << e.message << " (see " << who << " --help)\n";
+        return 2;
     } catch (const FatalError& e) {
         std::cerr << e.fullReport();
         return 1;

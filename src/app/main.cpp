@@ -8,12 +8,15 @@
 #include <iostream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/LookupCommand.h"
 #include "app/MapCommand.h"
 #include "app/OpenCommand.h"
 #include "app/PredictCommand.h"
+#include "app/ShareDirectory.h"
 #include "app/SolarCommand.h"
+#include "app/StationDirectory.h"
 #include "app/StationInit.h"
 #include "app/SubcommandRunner.h"
 #include "app/WindowLauncher.h"
@@ -46,10 +49,10 @@ constexpr const char* kScriptHelp =
   screen FILE                write the screen as a 640 x 350 palette PNG of the 16 colours
   pixels FILE                write the screen as 224,000 bytes, one colour number a pixel
 The clock starts at the first clock value (else at the machine's true UTC, from which the
-home's local clock time follows) and moves only by wait. Commands other than keys run when the program next asks for a key. When the script is
-used up the run ends with status 0.
+home's local clock time follows) and moves only by wait. Commands other than keys run when the
+program next asks for a key. When the script is used up the run ends with status 0. The script
+is read, and the files it writes are named, from the directory the program is started in.
 
-The working directory is the station directory: SKYHOP.ATL, SKYHOP.DEF, WORLDMAP.DAT, SKYHOP.SCR.
 Exit status: 0 normal end, 1 fatal error, 2 bad usage, bad script or no display.
 
 The clock: the real-time clock is the machine's true UTC, whatever its time zone; the home's
@@ -62,15 +65,21 @@ int runOn(skyhop::Platform& platform) {
     return 0;
 }
 
-int runScript(const std::string& path) {
-    skyhop::ScriptPlatform platform(skyhop::loadScript(path), skyhop::machineUtc());
+// The script is read, and the files it writes are named, from where the program was started;
+// the run then takes place in the station directory.
+int runScript(const std::string& path, const skyhop::StationOption& station) {
+    std::vector<skyhop::ScriptCommand> commands = skyhop::loadScript(path);
+    for (skyhop::ScriptCommand& c : commands) {
+        if (!c.path.empty()) c.path = skyhop::absoluteArgument(c.path).string();
+    }
+    station.enter();
+    skyhop::ScriptPlatform platform(std::move(commands), skyhop::machineUtc());
     return runOn(platform);
 }
 
 std::filesystem::path executablePath(const char* argv0) {
-    std::error_code ec;
-    std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
-    return ec ? std::filesystem::absolute(argv0) : self;
+    const std::filesystem::path self = skyhop::executablePath();
+    return self.empty() ? skyhop::absoluteArgument(argv0) : self;
 }
 
 }  // namespace
@@ -97,8 +106,12 @@ int main(int argc, char** argv) {
         ->type_name("DIR")
         ->needs(init);
     script->excludes(init);
+    skyhop::StationOption station;
+    station.addTo(app);
+    app.get_option("--station")->excludes(init);
     app.set_version_flag("--version", "skyhop " SKYHOP_VERSION);
     app.footer(
+        std::string(skyhop::kStationSearchHelp) + "\n\n" +
         std::string("Also: skyhop predict --help, skyhop open --help, skyhop map --help, skyhop "
                     "lookup --help, skyhop solar --help, skyhop serve --help\n\n") +
         kScriptHelp);
@@ -113,7 +126,9 @@ int main(int argc, char** argv) {
         if (init->count() > 0)
             return skyhop::checkedOutput(
                 "skyhop", skyhop::initStation(initDir, initFrom, executablePath(argv[0])));
-        if (script->count() > 0) return runScript(scriptPath);
+        if (script->count() > 0) return runScript(scriptPath, station);
+        // The window program takes the working directory as its station directory.
+        station.enter();
         return skyhop::openWindow(executablePath(argv[0]), argv);
     } catch (const skyhop::ProgramEnd& end) {
         return end.status;

@@ -25,7 +25,6 @@ constexpr auto kStopGrace = std::chrono::milliseconds(1500);
 
 struct ServeRequest {
     ListenAddress listen;
-    std::string stationDir;
 };
 
 sigset_t stopSignals() {
@@ -37,15 +36,6 @@ sigset_t stopSignals() {
 }
 
 int serve(const ServeRequest& request) {
-    if (!request.stationDir.empty()) {
-        std::error_code ec;
-        std::filesystem::current_path(request.stationDir, ec);
-        if (ec) {
-            std::fprintf(stderr, "skyhop serve: cannot use station directory %s\n",
-                         request.stationDir.c_str());
-            return 1;
-        }
-    }
     // The signals are taken by one waiting thread; every thread started later inherits the mask.
     const sigset_t signals = stopSignals();
     pthread_sigmask(SIG_BLOCK, &signals, nullptr);
@@ -122,9 +112,7 @@ int serveMain(int argc, char** argv) {
                    "the address and port to serve on (default: " + std::string(kDefaultListen) +
                        ", this machine only)")
         ->type_name("ADDR:PORT");
-    app.add_option("--station", request.stationDir,
-                   "the station directory (default: the working directory)")
-        ->type_name("DIR");
+    // --station and the search for the station directory come with runSubcommand.
     app.footer(
         "Paths: / the page; /api/predict?to=LAT,LON[&long][&date=MM-DD][&time=HH:MM|&utc=HH:MM]"
         "[&ssn=N], /api/hours?to=...[&long][&date][&ssn], /api/open?[&band=N][&long][&date]"

@@ -100,9 +100,9 @@ TEST_F(CommandLine, ScriptThatIsNoRegularFileIsRefused) {
 }
 
 TEST_F(CommandLine, MissingStationFileIsFatal) {
-    // The title screen takes the key; loading the atlas then fails.
+    // The title screen takes the key; loading the atlas of the station named then fails.
     write("script.txt", "text title.txt\nkey Enter\n");
-    RunResult r = run("--script script.txt");
+    RunResult r = run("--script script.txt --station .");
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.err, "File not found\n" + (fs::canonical(dir) / "SKYHOP.ATL").string() +
                          ": No such file or directory\n");

@@ -214,7 +214,7 @@ TEST(PredictCommand, NegativeNumbersAreAPosition) {
 
 TEST(PredictCommand, MissingFilesEndWithFileNotFound) {
     TestStation empty(false);
-    const ProgramRun noDefaults = empty.run(kLondon);
+    const ProgramRun noDefaults = empty.run(std::string(kLondon) + " --station .");
     EXPECT_EQ(noDefaults.status, 1);
     EXPECT_EQ(noDefaults.err, fileReport("File not found", empty.dir() / "SKYHOP.DEF",
                                          "No such file or directory"));
