@@ -28,7 +28,7 @@ _skyhop() {
     case "$command" in
         predict) options="--to --as --long --date --time --utc --ssn --json --hours --csv --chart --explain" ;;
         open) options="--date --time --utc --ssn --band --long --hours --json --csv" ;;
-        lookup) options="--as --ssn --json" ;;
+        lookup) options="--as --date --utc --ssn --json" ;;
         map) options="--date --time --utc --long --ssn --show --band --step --png --scale --csv --json --hours --threads" ;;
         serve) options="--listen" ;;
         solar)
