@@ -90,6 +90,7 @@ int runHours(const HoursRequest& request) {
     Surface surface(platform);
     auto program = std::make_unique<Program>(surface);
     loadStationOffscreen(*program);
+    const SunspotUsed sunspots = applySunspots(*program, request.ssn, request.date);
     fillTypedPosition(program->candidates, request.latitude, request.longitudeWest);
     program->pathMode = request.longPath ? PathMode::Long : PathMode::Short;
     const std::vector<HourPrediction> hours = predictEveryHour(*program, request.date);
@@ -98,7 +99,7 @@ int runHours(const HoursRequest& request) {
     }
     switch (request.format) {
         case HoursFormat::Table:
-            std::cout << hoursTable(hours);
+            std::cout << hoursTable(hours) << sunspotsLine(sunspots) << '\n';
             break;
         case HoursFormat::Csv:
             std::cout << hoursCsv(hours);
@@ -106,7 +107,7 @@ int runHours(const HoursRequest& request) {
         case HoursFormat::Json: {
             FloatJson list = FloatJson::array();
             for (const HourPrediction& h : hours)
-                list.push_back(predictionJson(h.outcome, h.results, h.report));
+                list.push_back(predictionJson(h.outcome, h.results, h.report, sunspots.source));
             std::cout << list.dump(2) << '\n';
             break;
         }

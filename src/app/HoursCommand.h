@@ -2,10 +2,12 @@
 // `skyhop predict --hours`: one path for every whole hour of a date, as an aligned table, CSV or
 // a JSON list of the objects of `skyhop predict --json`, optionally drawn as a chart.
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/HourlySweep.h"
+#include "app/SunspotOption.h"
 
 namespace skyhop {
 
@@ -17,7 +19,8 @@ struct HoursRequest {
     bool longPath = false;
     std::string date;  // as typed; empty: the clock's
     HoursFormat format = HoursFormat::Table;
-    std::string chartPath;  // empty: no chart
+    std::string chartPath;             // empty: no chart
+    std::optional<SunspotOption> ssn;  // --ssn; none: SKYHOP.DEF's
 };
 
 // Columns: local time, GMT, hops, ELEV, Fmuf, F.LUF, E.CUTOFF, then PR per band with "*" where the

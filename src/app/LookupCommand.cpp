@@ -1,11 +1,12 @@
 #include "app/LookupCommand.h"
 
 #include <CLI/CLI.hpp>
-#include <cstdio>
 #include <iostream>
 #include <optional>
 #include <string>
 
+#include "app/BadArgument.h"
+#include "app/OptionValues.h"
 #include "app/StationLookup.h"
 #include "app/SubcommandRunner.h"
 #include "app/SunspotOption.h"
@@ -26,32 +27,6 @@ struct LookupRequest {
     UtcMoment when;
     bool json = false;
 };
-
-// "YYYY-MM-DD" or "MM-DD" (this year) into when; false for anything else.
-bool readUtcDate(const std::string& text, UtcMoment& when) {
-    int year = when.year, month = 0, day = 0;
-    char end = 0;
-    const bool full = text.size() == 10 &&
-                      std::sscanf(text.c_str(), "%4d-%2d-%2d%c", &year, &month, &day, &end) == 3;
-    const bool short_ =
-        text.size() == 5 && std::sscanf(text.c_str(), "%2d-%2d%c", &month, &day, &end) == 2;
-    if (!(full || short_) || month < 1 || month > 12 || day < 1 || day > 31) return false;
-    when.year = year;
-    when.month = month;
-    when.day = day;
-    return true;
-}
-
-bool readUtcTime(const std::string& text, UtcMoment& when) {
-    int hour = 0, minute = 0;
-    char end = 0;
-    if (text.size() != 5 || std::sscanf(text.c_str(), "%2d:%2d%c", &hour, &minute, &end) != 2 ||
-        hour > 23 || minute > 59 || hour < 0 || minute < 0)
-        return false;
-    when.hour = hour;
-    when.minute = minute;
-    return true;
-}
 
 int run(const LookupRequest& request) {
     StationDefaults defaults;
@@ -103,21 +78,21 @@ int lookupMain(int argc, char** argv) {
     const LocalTime now = machineUtc();
     request.when = {now.year, now.month, now.day, now.hour, now.minute};
     const auto parse = [&] {
+        rejectFlagValues(app, argc, argv);
         app.parse(argc, argv);
-        if (!as.empty()) {
-            const std::optional<TargetAs> chosen = parseTargetAs(as);
-            if (!chosen) throw BadArgument{"--as '" + as + "': use call, locator or country"};
-            request.as = *chosen;
+        request.as = readTargetAs(as);
+        if (!date.empty()) {
+            const OptionDate day = requireValue("--date", parseOptionDate(date));
+            if (day.year != 0) request.when.year = day.year;
+            request.when.month = day.month;
+            request.when.day = day.day;
         }
-        if (!date.empty() && !readUtcDate(date, request.when))
-            throw BadArgument{"--date '" + date + "' is not a date: use YYYY-MM-DD or MM-DD"};
-        if (!utc.empty() && !readUtcTime(utc, request.when))
-            throw BadArgument{"--utc '" + utc + "' is not a time: use HH:MM"};
-        if (!ssn.empty()) {
-            request.ssn = parseSunspotOption(ssn);
-            if (!request.ssn)
-                throw BadArgument{"--ssn '" + ssn + "': use a number 0 to 1000 or auto"};
+        if (!utc.empty()) {
+            const OptionTime time = requireValue("--utc", parseOptionTime(utc));
+            request.when.hour = time.hour;
+            request.when.minute = time.minute;
         }
+        if (!ssn.empty()) request.ssn = requireValue("--ssn", parseOptionSunspots(ssn));
         request.target = requireTarget("", request.text, request.as);
     };
     return runSubcommand("lookup", app, parse, [&] { return run(request); });

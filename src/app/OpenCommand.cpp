@@ -5,12 +5,14 @@
 #include <cstdio>
 #include <iostream>
 #include <memory>
+#include <optional>
 
 #include "app/BadArgument.h"
 #include "app/ClockPlatform.h"
 #include "app/GmtText.h"
 #include "app/PredictionJson.h"
 #include "app/SubcommandRunner.h"
+#include "app/SunspotOption.h"
 #include "app/TimeOptions.h"
 #include "core/BandTable.h"
 #include "data/Lookup.h"
@@ -30,6 +32,7 @@ namespace {
 struct OpenRequest {
     TimeOptions when;
     int band = 0;  // 0: any band
+    std::optional<SunspotOption> ssn;
     bool longPath = false;
     bool json = false;
 };
@@ -40,7 +43,8 @@ std::string fixedText(float value, int decimals) {
     return text;
 }
 
-std::string table(const Program& program, const std::vector<OpenStation>& stations, int positions) {
+std::string table(const Program& program, const std::vector<OpenStation>& stations, int positions,
+                  const SunspotUsed& sunspots) {
     std::string text = "Open paths from ";
     text.append(fixedText(program.defaults.homeLatitude, 1))
         .append(",")
@@ -58,7 +62,9 @@ std::string table(const Program& program, const std::vector<OpenStation>& statio
         .append(std::to_string(stations.size()))
         .append(" of ")
         .append(std::to_string(positions))
-        .append(" positions\n");
+        .append(" positions; ")
+        .append(sunspotsLine(sunspots))
+        .append("\n");
     text += "Prefix Country                    Range km   Az  Hops  Bands MHz:PR dB\n";
     for (const OpenStation& s : stations) {
         char line[96];
@@ -88,20 +94,21 @@ int run(const OpenRequest& request) {
     program->pathMode = request.longPath ? PathMode::Long : PathMode::Short;
     const SelectedDateTime texts =
         selectedTexts(request.when, surface.clockReading(), program->defaults.homeLongitude);
+    const SunspotUsed sunspots = applySunspots(*program, request.ssn, texts.dateText);
     drawMapAt(*program, texts.dateText, texts.timeText);
     const std::vector<OpenStation> stations = findOpenStations(*program, request.band);
     if (request.json) {
-        std::cout << openStationsJson(stations).dump(2) << '\n';
+        std::cout << openStationsJson(stations, &sunspots).dump(2) << '\n';
     } else {
         std::cout << table(*program, stations,
-                           static_cast<int>(distinctPositions(program->atlas).size()));
+                           static_cast<int>(distinctPositions(program->atlas).size()), sunspots);
     }
     return 0;
 }
 
 }  // namespace
 
-FloatJson openStationsJson(const std::vector<OpenStation>& stations) {
+FloatJson openStationsJson(const std::vector<OpenStation>& stations, const SunspotUsed* sunspots) {
     FloatJson list = FloatJson::array();
     for (const OpenStation& s : stations) {
         const AtlasEntry& first = *s.entries.front();
@@ -114,6 +121,7 @@ FloatJson openStationsJson(const std::vector<OpenStation>& stations) {
                         {"prefixes", prefixes},
                         {"country", first.country},
                         {"lat", first.latitude},
+                        {"lon", -first.longitude},
                         {"lonWest", first.longitude},
                         {"rangeKm", s.rangeKm},
                         {"rangeNm", s.rangeNm},
@@ -123,6 +131,10 @@ FloatJson openStationsJson(const std::vector<OpenStation>& stations) {
                         {"F.LUF", s.F_LUF},
                         {"bestPR", s.bestPR},
                         {"bands", bands}});
+        if (sunspots) {
+            list.back()["SSN"] = sunspots->ssn;
+            list.back()["SSNSource"] = sunspots->source;
+        }
     }
     return list;
 }
@@ -185,10 +197,16 @@ int openMain(int argc, char** argv) {
     OpenRequest request;
     TimeOptionTexts when;
     when.addTo(app);
-    app.add_option("--band", request.band,
-                   "only stations feasible on band N (1 = 3.5 MHz ... 8 = 28.5 MHz)")
-        ->type_name("N")
-        ->check(CLI::Range(1, kBandCount));
+    std::string band, ssn;
+    app.add_option(
+           "--band", band,
+           "only stations feasible on that band: 1 = 3.5 MHz ... 8 = 28.5 MHz, 80m ... 10m, "
+           "or a frequency in MHz inside it (14.074)")
+        ->type_name("BAND");
+    app.add_option("--ssn", ssn,
+                   "the sunspot number for this run: N, or auto for SOLAR.JSON's smoothed value "
+                   "of the month (default: SKYHOP.DEF's)")
+        ->type_name("N|auto");
     app.add_flag("--long", request.longPath, "the long path instead of the short one");
     app.add_flag("--json", request.json, "print a JSON list of the open stations");
     app.footer(
@@ -202,6 +220,8 @@ int openMain(int argc, char** argv) {
         rejectFlagValues(app, argc, argv);
         app.parse(argc, argv);
         request.when = when.read();
+        if (!band.empty()) request.band = requireValue("--band", parseOptionBand(band));
+        if (!ssn.empty()) request.ssn = requireValue("--ssn", parseOptionSunspots(ssn));
     };
     return runSubcommand("open", app, parse, [&] { return run(request); });
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/PredictionJson.h"
+#include "app/SunspotOption.h"
 #include "data/DxAtlas.h"
 
 namespace skyhop {
@@ -37,9 +38,11 @@ std::vector<std::vector<const AtlasEntry*>> distinctPositions(const DxAtlas& atl
 // by best PR, strongest first (ties in atlas order).
 std::vector<OpenStation> findOpenStations(Program& program, int onlyBand);
 
-// The JSON list of `skyhop open --json`: prefix, prefixes, country, lat, lonWest, range, azimuth,
-// hops, Fmuf, F.LUF, bestPR and the open bands of each station.
-FloatJson openStationsJson(const std::vector<OpenStation>& stations);
+// The JSON list of `skyhop open --json`: prefix, prefixes, country, lat, lon (positive East),
+// lonWest, range, azimuth, hops, Fmuf, F.LUF, bestPR and the open bands of each station; with
+// sunspots, the SSN and its source in each.
+FloatJson openStationsJson(const std::vector<OpenStation>& stations,
+                           const SunspotUsed* sunspots = nullptr);
 
 int openMain(int argc, char** argv);
 

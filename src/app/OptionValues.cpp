@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "lookup/BandName.h"
+
 namespace skyhop {
 
 namespace {
@@ -138,6 +140,13 @@ Parsed<OptionPosition> parseOptionPosition(std::string_view text) {
     if (!lat || !lon || std::fabs(*lat) > 90.0f || std::fabs(*lon) > 180.0f)
         return {std::nullopt, bad};
     return {OptionPosition{*lat, *lon}, {}};
+}
+
+Parsed<int> parseOptionBand(std::string_view text) {
+    if (const std::optional<int> band = parseBandName(text)) return {*band, {}};
+    return {std::nullopt, quoted(text) +
+                              " is not a band: use 1 to 8, 80m, 40m, 30m, 20m, 17m, "
+                              "15m, 12m, 10m or a frequency in MHz inside one of them"};
 }
 
 }  // namespace skyhop

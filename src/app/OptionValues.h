@@ -45,6 +45,9 @@ Parsed<OptionTime> parseOptionTime(std::string_view text);
 // LAT,LON in decimal degrees (sign, digits, a point; blanks around each number allowed),
 // latitude −90 … 90 positive North, longitude −180 … 180 positive West.
 Parsed<OptionPosition> parseOptionPosition(std::string_view text);
+// A band: 1 … 8, a name 80m … 10m, or a frequency in MHz inside one of the bands (a whole number
+// 1 … 8 is a band number; 7 MHz is 7.0, 7MHz or 40m).
+Parsed<int> parseOptionBand(std::string_view text);
 // A decimal number written whole: optional sign, digits with an optional point, no exponent.
 std::optional<float> parseDecimal(std::string_view text);
 

@@ -4,6 +4,7 @@
 #include <array>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,7 +14,9 @@
 #include "app/GmtText.h"
 #include "app/HoursCommand.h"
 #include "app/PredictionJson.h"
+#include "app/StationLookup.h"
 #include "app/SubcommandRunner.h"
+#include "app/SunspotOption.h"
 #include "app/TimeOptions.h"
 #include "shell/LatLonDialog.h"
 #include "shell/OffscreenStation.h"
@@ -27,23 +30,39 @@ namespace skyhop {
 namespace {
 
 struct PredictRequest {
-    float latitude = 0;       // degrees, positive North
-    float longitudeWest = 0;  // degrees, positive West, as typed at the Lat/Lon dialog
+    DxOption dx;
+    std::optional<SunspotOption> ssn;
     bool longPath = false;
     TimeOptions when;
     bool json = false;
     bool explain = false;
 };
 
-// The main screen as the interactive program draws it, then the run for the typed position.
-PredictionOutcome predict(Program& program, const PredictRequest& request) {
+// The main screen as the interactive program draws it, then the run for the DX.
+PredictionOutcome predict(Program& program, const PredictRequest& request, SunspotUsed& sunspots) {
     loadStationOffscreen(program);
     const SelectedDateTime texts =
         selectedTexts(request.when, program.surface.clockReading(), program.defaults.homeLongitude);
+    sunspots = applySunspots(program, request.ssn, texts.dateText);  // the status line shows it
     drawMapAt(program, texts.dateText, texts.timeText);
-    fillTypedPosition(program.candidates, request.latitude, request.longitudeWest);
+    fillDxSlot(program.candidates, request.dx);
     program.pathMode = request.longPath ? PathMode::Long : PathMode::Short;
     return runPrediction(program, 1);
+}
+
+// What the DX text named, when it was not a LAT,LON.
+FloatJson dxJson(const Target& named) {
+    FloatJson j = {
+        {"text", named.text}, {"kind", targetKindName(named.kind)}, {"label", named.label}};
+    if (named.entity) {
+        const CallSignMatch& e = *named.entity;
+        j["entity"] = e.entity->name;
+        j["prefix"] = e.matched;
+        j["cqZone"] = e.cqZone;
+        j["ituZone"] = e.ituZone;
+        j["continent"] = e.continent;
+    }
+    return j;
 }
 
 FloatJson explainJson(const std::array<BandVerdict, kBandCount>& verdicts, float Fmuf,
@@ -66,18 +85,23 @@ int run(const PredictRequest& request) {
     ClockPlatform platform;
     Surface surface(platform);
     auto program = std::make_unique<Program>(surface);
-    const PredictionOutcome outcome = predict(*program, request);
+    SunspotUsed sunspots;
+    const PredictionOutcome outcome = predict(*program, request, sunspots);
     const Screen& screen = surface.screen();
     const std::vector<std::string> report = reportRows(screen);
     const auto verdicts = explainBands(program->prediction, outcome.Fmuf, outcome.F_LUF);
     if (request.json) {
-        FloatJson j = predictionJson(outcome, program->prediction, report);
+        FloatJson j = predictionJson(outcome, program->prediction, report, sunspots.source);
+        if (request.dx.named) j["to"] = dxJson(*request.dx.named);
         if (request.explain) j["explain"] = explainJson(verdicts, outcome.Fmuf, outcome.F_LUF);
         std::cout << j.dump(2) << '\n';
     } else {
         std::cout << rowText(screen, 1) << '\n' << rowText(screen, 2) << '\n';
         std::cout << withGmtBesideLocal(rowText(screen, 3), program->prediction.GMT) << '\n';
         for (const std::string& line : report) std::cout << line << '\n';
+        for (const std::string& line : dxLines(request.dx, outcome.home, outcome.dx))
+            std::cout << line << '\n';
+        std::cout << sunspotsLine(sunspots) << '\n';
         if (request.explain) {
             std::cout << "\nWhy each band is open or shut:\n";
             for (auto v = verdicts.rbegin(); v != verdicts.rend(); ++v)
@@ -100,11 +124,19 @@ int predictMain(int argc, char** argv) {
     PredictRequest request;
     bool hours = false, csv = false;
     std::string chartPath;
+    std::string as, ssn;
     app.add_option("--to", to,
-                   "the DX position in degrees, latitude positive North and "
-                   "longitude positive West, as typed at F3")
-        ->type_name("LAT,LON")
+                   "the DX: LAT,LON in degrees as typed at F3 (longitude positive West), a "
+                   "position with hemisphere letters (35.7N 139.7E), a Maidenhead locator "
+                   "(FN20), a call sign or prefix (JA1ABC, VK6) or a country (Japan)")
+        ->type_name("WHERE")
         ->required();
+    app.add_option("--as", as, "take --to as a call sign, a locator or a country")
+        ->type_name("call|locator|country");
+    app.add_option("--ssn", ssn,
+                   "the sunspot number for this run: N, or auto for SOLAR.JSON's smoothed value "
+                   "of the prediction's month (default: SKYHOP.DEF's)")
+        ->type_name("N|auto");
     app.add_flag("--long", request.longPath, "the long path instead of the short one");
     TimeOptionTexts when;
     when.addTo(app);
@@ -133,31 +165,36 @@ int predictMain(int argc, char** argv) {
     app.footer(
         "Feasible: PR > -20 dB, f > 0.8 x F.LUF and f < 1.2 x Fmuf, as the signal report "
         "decides.\n"
-        "--to is LAT,LON in decimal degrees: latitude -90 to 90 positive North, longitude -180 "
-        "to 180 positive West.\n"
+        "--to LAT,LON is in decimal degrees: latitude -90 to 90 positive North, longitude -180 "
+        "to 180 positive West, as the window takes it; with letters (35.7N 139.7E, "
+        "35.7,139.7E) the hemispheres are explicit and an unsigned longitude without a letter "
+        "is West. Otherwise --to is a locator of 2, 4, 6 or 8 characters, then (with a digit) "
+        "a call sign or prefix of cty.dat, else a country whose name begins with it, else a "
+        "prefix; --as decides instead.\n"
+        "JSON: lat positive North, lon positive East.\n"
         "Exit status: 0 done, 1 a station file is missing or cut short or the output cannot be "
         "written, 2 bad arguments.\n" +
         std::string(TimeOptionTexts::kForms));
     const auto parse = [&] {
         rejectFlagValues(app, argc, argv);
         app.parse(argc, argv);
-        const OptionPosition position = requireValue("--to", parseOptionPosition(to));
-        request.latitude = position.latitude;
-        request.longitudeWest = position.longitudeWest;
+        request.dx = readDxOption(to, as);
+        if (!ssn.empty()) request.ssn = requireValue("--ssn", parseOptionSunspots(ssn));
         request.when = when.read();
         if (chart->count() > 0 && chartPath.empty())
             throw BadArgument{"--chart '' is not a file name: use --chart FILE.png"};
     };
     return runSubcommand("predict", app, parse, [&] {
         if (hours) {
-            HoursRequest h{request.latitude,
-                           request.longitudeWest,
+            HoursRequest h{request.dx.latitude,
+                           request.dx.longitudeWest,
                            request.longPath,
                            request.when.date ? request.when.date->dateText() : std::string(),
                            request.json ? HoursFormat::Json
                            : csv        ? HoursFormat::Csv
                                         : HoursFormat::Table,
-                           chartPath};
+                           chartPath,
+                           request.ssn};
             return runHours(h);
         }
         return run(request);

@@ -1,6 +1,7 @@
 #include "app/PredictionJson.h"
 
 #include "core/BandTable.h"
+#include "lookup/Maidenhead.h"
 #include "propagation/FeasibleBand.h"
 #include "propagation/ModelConstants.h"
 
@@ -29,16 +30,21 @@ std::vector<std::string> reportRows(const Screen& screen) {
 }
 
 FloatJson predictionJson(const PredictionOutcome& out, const PropagationResults& results,
-                         const std::vector<std::string>& report) {
+                         const std::vector<std::string>& report, const std::string& ssnSource) {
     FloatJson j;
-    j["home"] = {{"lat", out.home.lat}, {"lon", out.home.lon}};
-    j["dx"] = {{"lat", out.dx.lat}, {"lon", out.dx.lon}};
+    j["home"] = {{"lat", out.home.lat},
+                 {"lon", out.home.lon},
+                 {"locator", locatorOf(out.home.lat, out.home.lon, 6)}};
+    j["dx"] = {{"lat", out.dx.lat},
+               {"lon", out.dx.lon},
+               {"locator", locatorOf(out.dx.lat, out.dx.lon, 6)}};
     j["path"] = out.mode == PathMode::Short ? "short" : "long";
     j["month"] = out.month;
     j["day"] = out.day;
     j["localTime"] = out.localTime;
     j["GMT"] = results.GMT;
     j["SSN"] = out.SSN;
+    j["SSNSource"] = ssnSource;
     j["hops"] = out.hops;
     j["D"] = results.D;
     j["Fmuf"] = out.Fmuf;

@@ -24,7 +24,9 @@ std::vector<std::string> reportRows(const Screen& screen);
 
 // home, dx, path, month, day, localTime, GMT, SSN, hops, D, Fmuf, F.LUF, E.CUTOFF, ELEV, R.SLANT,
 // PHID, PATH.LOSS, rangeKm, rangeNm, azimuth, controlPoints, reflectionPoints, bands, report.
+// home and dx also carry their 6-character locator; SSNSource says where the SSN came from.
 FloatJson predictionJson(const PredictionOutcome& out, const PropagationResults& results,
-                         const std::vector<std::string>& report);
+                         const std::vector<std::string>& report,
+                         const std::string& ssnSource = "SKYHOP.DEF");
 
 }  // namespace skyhop

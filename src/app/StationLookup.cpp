@@ -5,7 +5,12 @@
 #include <system_error>
 
 #include "app/BadArgument.h"
+#include "app/OptionValues.h"
+#include "data/Lookup.h"
 #include "lookup/LookupData.h"
+#include "lookup/Maidenhead.h"
+#include "lookup/PositionText.h"
+#include "shell/LatLonDialog.h"
 #include "surface/FatalError.h"
 #include "surface/FileFailure.h"
 #include "surface/RegularFile.h"
@@ -59,6 +64,61 @@ Target requireTarget(const std::string& option, const std::string& text, TargetA
     if (!target.error.empty())
         throw BadArgument{option.empty() ? target.error : option + ": " + target.error};
     return target;
+}
+
+TargetAs readTargetAs(const std::string& as) {
+    if (as.empty()) return TargetAs::Any;
+    const std::optional<TargetAs> chosen = parseTargetAs(as);
+    if (!chosen) throw BadArgument{"--as '" + as + "': use call, locator or country"};
+    return *chosen;
+}
+
+DxOption readDxOption(const std::string& text, const std::string& as) {
+    DxOption dx;
+    const TargetAs kind = readTargetAs(as);
+    const Parsed<OptionPosition> typed = parseOptionPosition(text);
+    if (kind == TargetAs::Any && typed) {
+        dx.latitude = typed.value->latitude;
+        dx.longitudeWest = typed.value->longitudeWest;
+        return dx;
+    }
+    Target target = resolveTarget(text, kind, stationLookupData());
+    if (!target.error.empty()) {
+        // A position of the F3 form out of range keeps the message of that form.
+        const bool positionForm = kind == TargetAs::Any && parsePositionText(text);
+        throw BadArgument{positionForm ? "--to " + typed.error : "--to: " + target.error};
+    }
+    dx.latitude = target.position.lat;
+    dx.longitudeWest = -target.position.lon;
+    if (target.kind != TargetKind::Position) dx.named = std::move(target);
+    return dx;
+}
+
+void fillDxSlot(CandidateList& candidates, const DxOption& dx) {
+    if (!dx.named) {
+        fillTypedPosition(candidates, dx.latitude, dx.longitudeWest);
+        return;
+    }
+    std::string prefix;
+    for (const char c : dx.named->text) {
+        if (c != ' ') prefix += c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+    }
+    const bool country = dx.named->kind == TargetKind::Country;
+    candidates.slot(1) = DxStation{country ? dx.named->entity->matched : prefix, dx.named->label,
+                                   dx.latitude, -dx.longitudeWest};
+}
+
+std::vector<std::string> dxLines(const DxOption& dx, GeoPoint home, GeoPoint dxPoint) {
+    std::vector<std::string> lines;
+    if (dx.named && dx.named->entity) {
+        const CallSignMatch& e = *dx.named->entity;
+        lines.push_back("DX: " + dx.named->text + " is " + dx.named->label + " (prefix " +
+                        e.matched + ", CQ " + std::to_string(e.cqZone) + ", ITU " +
+                        std::to_string(e.ituZone) + ", " + e.continent + ")");
+    }
+    lines.push_back("Locators: home " + locatorOf(home.lat, home.lon, 6) + ", DX " +
+                    locatorOf(dxPoint.lat, dxPoint.lon, 6));
+    return lines;
 }
 
 }  // namespace skyhop

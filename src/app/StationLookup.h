@@ -2,8 +2,11 @@
 // The lookup files of the station: cty.dat and callareas.txt from the working directory, else
 // from the installed station files (a station directory made before they were shipped).
 
+#include <optional>
 #include <string>
+#include <vector>
 
+#include "core/GeoPoint.h"
 #include "lookup/Target.h"
 
 namespace skyhop {
@@ -14,5 +17,26 @@ const LookupData* stationLookupData();
 
 // The DX text resolved, or BadArgument "OPTION: why" ("why" alone for an empty option).
 Target requireTarget(const std::string& option, const std::string& text, TargetAs as);
+
+struct CandidateList;
+
+// --to with --as: a LAT,LON as typed at F3 (longitude positive West), or any text resolveTarget
+// takes. BadArgument "--to ..." when it names no place.
+struct DxOption {
+    float latitude = 0;           // degrees, positive North
+    float longitudeWest = 0;      // degrees, positive West
+    std::optional<Target> named;  // empty for a LAT,LON of the F3 form
+};
+DxOption readDxOption(const std::string& text, const std::string& as);
+// "call", "locator" or "country" as TargetAs; BadArgument for anything else.
+TargetAs readTargetAs(const std::string& as);
+
+// Slot 1 as F3 fills it for a typed position; for a named place its text (upper case) as the
+// prefix and what it names as the label, so that the title says both.
+void fillDxSlot(CandidateList& candidates, const DxOption& dx);
+
+// The lines a text output adds: what the DX names (calls, prefixes, countries) and the locators
+// of both ends.
+std::vector<std::string> dxLines(const DxOption& dx, GeoPoint home, GeoPoint dxPoint);
 
 }  // namespace skyhop

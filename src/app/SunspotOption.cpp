@@ -1,13 +1,16 @@
 #include "app/SunspotOption.h"
 
-#include <charconv>
+#include <cstdio>
 #include <filesystem>
 #include <system_error>
 
+#include "geo/DateTimeText.h"
 #include "lookup/SolarCycle.h"
+#include "shell/Program.h"
 #include "surface/FatalError.h"
 #include "surface/FileFailure.h"
 #include "surface/RegularFile.h"
+#include "surface/Surface.h"
 
 namespace skyhop {
 
@@ -17,14 +20,18 @@ constexpr std::size_t kMaxSolarFileBytes = 4u << 20;
 
 }  // namespace
 
-std::optional<SunspotOption> parseSunspotOption(const std::string& text) {
+std::optional<SunspotOption> parseSunspotOption(std::string_view text) {
     if (text == "auto") return SunspotOption{true, std::nullopt};
-    float value = 0;
-    const char* end = text.data() + text.size();
-    const auto result = std::from_chars(text.data(), end, value, std::chars_format::fixed);
-    if (text.empty() || result.ec != std::errc() || result.ptr != end || value < 0 || value > 1000)
-        return std::nullopt;
-    return SunspotOption{false, value};
+    const std::optional<float> value = parseDecimal(text);
+    if (!value || *value < 0 || *value > 1000) return std::nullopt;
+    return SunspotOption{false, *value};
+}
+
+Parsed<SunspotOption> parseOptionSunspots(std::string_view text) {
+    std::optional<SunspotOption> option = parseSunspotOption(text);
+    if (option) return {option, {}};
+    return {std::nullopt,
+            "'" + std::string(text) + "' is not a sunspot number: use 0 to 1000 or auto"};
 }
 
 SunspotUsed chooseSunspots(const std::optional<SunspotOption>& option, float fileValue, int year,
@@ -51,6 +58,22 @@ SunspotUsed chooseSunspots(const std::optional<SunspotOption>& option, float fil
     if (!choice->exact)
         source += ", the nearest month to " + solarMonthText(solarMonthKey(year, month));
     return {choice->ssn, source};
+}
+
+SunspotUsed applySunspots(Program& program, const std::optional<SunspotOption>& option,
+                          const std::string& dateText) {
+    const LocalTime clock = program.surface.clockReading();
+    const int month = dateText.empty() ? clock.month : static_cast<int>(numberAt(dateText, 0));
+    const int year = dateText.size() >= 10 ? static_cast<int>(numberAt(dateText, 6)) : clock.year;
+    const SunspotUsed used = chooseSunspots(option, program.defaults.sunspotNumber, year, month);
+    program.defaults.sunspotNumber = used.ssn;
+    return used;
+}
+
+std::string sunspotsLine(const SunspotUsed& used) {
+    char number[32];
+    std::snprintf(number, sizeof number, "%g", static_cast<double>(used.ssn));
+    return std::string("Sunspots: ") + number + " (" + used.source + ")";
 }
 
 }  // namespace skyhop

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "app/OptionValues.h"
 #include "lookup/LookupReport.h"
 
 namespace skyhop {
@@ -16,12 +17,24 @@ struct SunspotOption {
 
 inline constexpr const char* kSolarFileName = "SOLAR.JSON";
 
+struct Program;
+
 // "auto" or a decimal number 0 … 1000; nullopt for anything else.
-std::optional<SunspotOption> parseSunspotOption(const std::string& text);
+std::optional<SunspotOption> parseSunspotOption(std::string_view text);
+// The same with the error text of an option value.
+Parsed<SunspotOption> parseOptionSunspots(std::string_view text);
 
 // The number to use: fileValue ("SKYHOP.DEF") without the option, the given one ("--ssn"), or
 // SOLAR.JSON's smoothed value of the month (FatalError when there is no usable SOLAR.JSON).
 SunspotUsed chooseSunspots(const std::optional<SunspotOption>& option, float fileValue, int year,
                            int month);
+
+// The number chosen for a date text "MM-DD" or "MM-DD-YYYY" (no year: the clock's; an empty text:
+// the clock's date), put into program.defaults for the run.
+SunspotUsed applySunspots(Program& program, const std::optional<SunspotOption>& option,
+                          const std::string& dateText);
+
+// "Sunspots: 78.1 (SOLAR.JSON, smoothed 2026-12)", the line the text outputs add.
+std::string sunspotsLine(const SunspotUsed& used);
 
 }  // namespace skyhop

@@ -66,6 +66,11 @@ std::vector<HourPrediction> everyHour(RequestRun& run, const PathQuery& q) {
     return predictEveryHour(program, q.when.date ? q.when.date->dateText() : std::string());
 }
 
+// Where the request's sunspot number came from, as the commands say it.
+std::string sunspotSource(const PathQuery& q) {
+    return q.ssn ? "ssn" : "SKYHOP.DEF";
+}
+
 FloatJson antennaJson(const AntennaSpec& a) {
     return {
         {"heightMetres", a.heightMetres}, {"polarisation", a.polarisation}, {"gainDbi", a.gainDbi}};
@@ -78,8 +83,8 @@ ApiReply predictAnswer(const AnswerContext& context, const RequestParameters& pa
     RequestRun run(context, false);
     drawRequestMap(run, context, q);
     const PredictionOutcome outcome = runTypedPosition(run.program(), q.to);
-    return jsonReply(
-        predictionJson(outcome, run.program().prediction, reportRows(run.surface().screen())));
+    return jsonReply(predictionJson(outcome, run.program().prediction,
+                                    reportRows(run.surface().screen()), sunspotSource(q)));
 }
 
 ApiReply hoursAnswer(const AnswerContext& context, const RequestParameters& params) {
@@ -87,7 +92,7 @@ ApiReply hoursAnswer(const AnswerContext& context, const RequestParameters& para
     RequestRun run(context, false);
     FloatJson list = FloatJson::array();
     for (const HourPrediction& h : everyHour(run, q))
-        list.push_back(predictionJson(h.outcome, h.results, h.report));
+        list.push_back(predictionJson(h.outcome, h.results, h.report, sunspotSource(q)));
     return jsonReply(list);
 }
 
@@ -96,7 +101,8 @@ ApiReply openAnswer(const AnswerContext& context, const RequestParameters& param
     const int band = params.wholeNumber("band", 1, kBandCount).value_or(0);
     RequestRun run(context, true);
     drawRequestMap(run, context, q);
-    return jsonReply(openStationsJson(findOpenStations(run.program(), band)));
+    const SunspotUsed sunspots{run.program().defaults.sunspotNumber, sunspotSource(q)};
+    return jsonReply(openStationsJson(findOpenStations(run.program(), band), &sunspots));
 }
 
 ApiReply stationAnswer(const AnswerContext& context) {

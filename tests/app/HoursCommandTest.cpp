@@ -74,7 +74,7 @@ TEST(PredictHours, TableCsvAndJsonAgree) {
     const nlohmann::json shortHours =
         nlohmann::json::parse(station.run(std::string(kHours) + " --json").out);
 
-    ASSERT_EQ(table.size(), 26u);  // header, 24 hours, legend
+    ASSERT_EQ(table.size(), 27u);  // header, 24 hours, legend, sunspot number
     ASSERT_EQ(csv.size(), 25u);
     ASSERT_EQ(shortHours.size(), 24u);
     ASSERT_EQ(longHours.size(), 24u);

@@ -77,8 +77,8 @@ TEST_F(LookupStation, RefusesWhatNamesNoPlace) {
         {"lookup G4ABC/MM", 2, "skyhop lookup: G4ABC/MM: maritime mobile (/MM), no land entity"},
         {"lookup JA1ABC --as locator", 2, "skyhop lookup: \"JA1ABC\" is not a locator"},
         {"lookup JA1ABC --as place", 2, "skyhop lookup: --as 'place': use call, locator or"},
-        {"lookup JA1ABC --ssn lots", 2, "skyhop lookup: --ssn 'lots': use a number 0 to 1000"},
-        {"lookup JA1ABC --utc 25:00", 2, "skyhop lookup: --utc '25:00' is not a time"},
+        {"lookup JA1ABC --ssn lots", 2, "skyhop lookup: --ssn 'lots' is not a sunspot number"},
+        {"lookup JA1ABC --utc 25:00", 2, "skyhop lookup: --utc '25:00'"},
         {"lookup JA1ABC --ssn auto", 1, "File not found\n"},
     };
     for (const Case& c : cases) {

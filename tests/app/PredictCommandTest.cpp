@@ -87,8 +87,16 @@ TEST_F(PredictJson, NumbersAgreeWithThePrintedRows) {
     EXPECT_EQ(numberAfter(lines[2], "El="), fixed(number(j["ELEV"]), 1));
     EXPECT_EQ(j["controlPoints"].size(), j["hops"].get<std::size_t>());
     EXPECT_EQ(j["reflectionPoints"].size(), j["hops"].get<std::size_t>() - 1);
-    EXPECT_EQ(std::vector<std::string>(lines.begin() + 3, lines.end()),
+    // The screen's rows, then the locators and the sunspot number.
+    ASSERT_GE(lines.size(), 5u);
+    EXPECT_EQ(std::vector<std::string>(lines.begin() + 3, lines.end() - 2),
               j["report"].get<std::vector<std::string>>());
+    EXPECT_EQ(lines[lines.size() - 2], "Locators: home FN20ma, DX JO01am");
+    EXPECT_EQ(lines.back(), "Sunspots: 100 (SKYHOP.DEF)");
+    EXPECT_EQ(j["home"]["locator"], "FN20ma");
+    EXPECT_EQ(j["dx"]["locator"], "JO01am");
+    EXPECT_FALSE(j.contains("to"));  // a LAT,LON names nothing more
+    EXPECT_EQ(j["SSNSource"], "SKYHOP.DEF");
 }
 
 // Feasible bands are listed in the report from the highest frequency down, at most seven.

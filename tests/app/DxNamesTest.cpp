@@ -1,0 +1,154 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "SessionTestStation.h"
+
+namespace skyhop::test {
+namespace {
+
+constexpr const char* kWhen = " --date 06-21 --time 12:00";
+
+std::string lookupFixture(const std::string& name) {
+    std::ifstream in(std::filesystem::path(SKYHOP_FIXTURES) / "lookup" / name, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The fixture station with the small country file and call-area table.
+class DxNames : public ::testing::Test {
+protected:
+    void SetUp() override {
+        station.write("cty.dat", lookupFixture("mini_cty.dat"));
+        station.write("callareas.txt", lookupFixture("mini_callareas.txt"));
+    }
+    nlohmann::json predictJson(const std::string& to) const {
+        const ProgramRun run = station.run("predict --to " + to + kWhen + " --json");
+        EXPECT_EQ(run.status, 0) << to << ": " << run.err;
+        return run.status == 0 ? nlohmann::json::parse(run.out) : nlohmann::json{};
+    }
+    TestStation station;
+};
+
+// Every way of naming a place predicts exactly as its LAT,LON typed at F3 does.
+TEST_F(DxNames, EveryFormPredictsAsTheTypedPosition) {
+    struct Case {
+        const char* to;
+        const char* typed;  // the same place as LAT,LON, longitude positive West
+    };
+    const Case cases[] = {
+        {"'35.7N 139.7E'", "35.7,-139.7"},
+        {"35.7,139.7E", "35.7,-139.7"},
+        {"'33.9S 18.4E'", "-33.9,-18.4"},
+        {"FN20", "40.5,75"},
+        {"JA1ABC", "36,-139.5"},
+        {"jap", "36.4,-138.38"},
+        {"'JA --as call'", "36.4,-138.38"},
+        {"'W1AW/6'", "37.2,119.4"},
+    };
+    for (const Case& c : cases) {
+        std::string to = c.to;
+        std::string extra;
+        if (to == "'JA --as call'") {
+            to = "JA";
+            extra = " --as call";
+        }
+        const nlohmann::json named = predictJson(to + extra);
+        const nlohmann::json typed = predictJson(c.typed);
+        ASSERT_FALSE(named.is_null() || typed.is_null()) << c.to;
+        for (const char* key : {"dx", "hops", "Fmuf", "F.LUF", "rangeKm", "azimuth", "bands"})
+            EXPECT_EQ(named[key], typed[key]) << c.to << " " << key;
+    }
+}
+
+TEST_F(DxNames, TheTitleAndTrailerSayWhatWasNamed) {
+    const ProgramRun run = station.run(std::string("predict --to JA1ABC") + kWhen);
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::vector<std::string> lines = run.outLines();
+    EXPECT_NE(lines[0].find(" JA1ABC  Japan, Kanto "), std::string::npos) << lines[0];
+    ASSERT_GE(lines.size(), 3u);
+    EXPECT_EQ(lines[lines.size() - 3], "DX: JA1ABC is Japan, Kanto (prefix JA, CQ 25, ITU 45, AS)");
+    EXPECT_EQ(lines[lines.size() - 2], "Locators: home FN20ma, DX PM96sa");
+    const nlohmann::json j = predictJson("JA1ABC");
+    EXPECT_EQ(j["to"]["kind"], "call");
+    EXPECT_EQ(j["to"]["entity"], "Japan");
+    EXPECT_EQ(j["to"]["cqZone"], 25);
+    EXPECT_FLOAT_EQ(j["dx"]["lon"].get<float>(), 139.5f);  // positive East
+}
+
+TEST_F(DxNames, APlaceThatIsNoneIsRefused) {
+    struct Case {
+        const char* arguments;
+        const char* err;
+    };
+    const Case cases[] = {
+        {"--to G4ABC/MM", "skyhop predict: --to: G4ABC/MM: maritime mobile (/MM), no land entity"},
+        {"--to Quux", "skyhop predict: --to: no country-file prefix matches QUUX"},
+        {"--to '95N 10E'", "skyhop predict: --to '95N 10E' is not a position"},
+        {"--to JA1ABC --as locator", "skyhop predict: --to: \"JA1ABC\" is not a locator"},
+        {"--to JA1ABC --as town", "skyhop predict: --as 'town': use call, locator or country"},
+    };
+    for (const Case& c : cases) {
+        const ProgramRun run = station.run(std::string("predict ") + c.arguments);
+        EXPECT_EQ(run.status, 2) << c.arguments;
+        EXPECT_EQ(run.err.rfind(c.err, 0), 0u) << run.err;
+        EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
+    }
+}
+
+TEST_F(DxNames, SsnOverridesTheFileAndSaysSo) {
+    const ProgramRun run = station.run(std::string("predict --to 51.5,0 --ssn 50") + kWhen);
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::vector<std::string> lines = run.outLines();
+    EXPECT_NE(lines[2].find("Sunspot Number =   50"), std::string::npos) << lines[2];
+    EXPECT_EQ(lines.back(), "Sunspots: 50 (--ssn)");
+    const nlohmann::json fifty = predictJson("51.5,0 --ssn 50");
+    EXPECT_FLOAT_EQ(fifty["SSN"].get<float>(), 50.0f);
+    EXPECT_EQ(fifty["SSNSource"], "--ssn");
+    EXPECT_NE(fifty["Fmuf"], predictJson("51.5,0")["Fmuf"]);
+
+    ASSERT_EQ(
+        station.run("solar import '" + std::string(SKYHOP_FIXTURES) + "/lookup/predicted.json'")
+            .status,
+        0);
+    const ProgramRun run2026 =
+        station.run("predict --to 51.5,0 --ssn auto --date 2026-12-01 --time 12:00 --json");
+    ASSERT_EQ(run2026.status, 0) << run2026.err;
+    const nlohmann::json automatic = nlohmann::json::parse(run2026.out);
+    EXPECT_FLOAT_EQ(automatic["SSN"].get<float>(), 78.1f);
+    EXPECT_EQ(automatic["SSNSource"], "SOLAR.JSON, predicted 2026-12");
+    const ProgramRun hours =
+        station.run("predict --to 51.5,0 --hours --ssn auto --date 2026-06-21");
+    ASSERT_EQ(hours.status, 0) << hours.err;
+    EXPECT_EQ(hours.outLines().back(),
+              "Sunspots: 78.1 (SOLAR.JSON, predicted 2026-12, the nearest month to 2026-06)");
+}
+
+TEST_F(DxNames, OpenTakesBandNamesAndSsn) {
+    const std::string open = std::string("open") + kWhen;
+    const std::string byNumber = station.run(open + " --band 4 --json").out;
+    for (const char* band : {"20m", "14", "14.074", "14MHz"})
+        EXPECT_EQ(station.run(open + " --band " + band + " --json").out, byNumber) << band;
+    for (const char* band : {"9", "60m", "13.9"}) {
+        const ProgramRun run = station.run(open + " --band " + band);
+        EXPECT_EQ(run.status, 2) << band;
+        EXPECT_NE(run.err.find("is not a band"), std::string::npos) << run.err;
+    }
+    const nlohmann::json list = nlohmann::json::parse(station.run(open + " --json --ssn 20").out);
+    ASSERT_FALSE(list.empty());
+    for (const nlohmann::json& s : list) {
+        EXPECT_FLOAT_EQ(s["lon"].get<float>(), -s["lonWest"].get<float>());
+        EXPECT_FLOAT_EQ(s["SSN"].get<float>(), 20.0f);
+        EXPECT_EQ(s["SSNSource"], "--ssn");
+    }
+    const std::vector<std::string> text = station.run(open + " --ssn 20").outLines();
+    ASSERT_FALSE(text.empty());
+    EXPECT_NE(text[0].find("positions; Sunspots: 20 (--ssn)"), std::string::npos) << text[0];
+}
+
+}  // namespace
+}  // namespace skyhop::test
