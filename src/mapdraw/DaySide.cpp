@@ -15,6 +15,8 @@ namespace {
 // Pixels within a degree of the horizon vote neither way: the drawn curve stands for the true
 // terminator to within about that.
 constexpr float kVoteMarginDeg = 1.0f;
+// A part of the day side narrower than this many pixels each way may be missed.
+constexpr int kSampleStepPx = 3;
 
 // World coordinates of pixel columns and rows: the inverse of the surface's window mapping.
 struct PixelToWorld {
@@ -39,6 +41,72 @@ struct SunAltitude {
     }
 };
 
+// The sun's altitude terms for the columns and rows of the area.
+SunAltitude skyOver(const PixelRect& area, const PixelToWorld& map, const SunPosition& sun,
+                    float homeLongitude) {
+    SunAltitude sky{{}, {}, {}, std::sin(sun.declination), std::cos(sun.declination)};
+    for (int col = area.left; col <= area.right; ++col) {
+        const float lonDeg = map.worldX(col) + homeLongitude;
+        sky.cosHourAngle.push_back(std::cos(lonDeg / DegreesPerRadian - sun.subsolarLon));
+    }
+    for (int row = area.top; row <= area.bottom; ++row) {
+        const float latDeg = map.worldY(row);
+        sky.sinLat.push_back(std::sin(latDeg / DegreesPerRadian));
+        sky.cosLat.push_back(std::cos(latDeg / DegreesPerRadian));
+    }
+    return sky;
+}
+
+// The open pixels of the area (neither border nor day colour), 4-connected as the flood fill
+// goes, and the regions they form.
+class OpenRegions {
+public:
+    OpenRegions(const Screen& screen, const PixelRect& area, int dayColour, int borderColour)
+        : screen_(screen),
+          area_(area),
+          width_(area.widthPx()),
+          height_(area.heightPx()),
+          day_(dayColour),
+          border_(borderColour) {}
+    bool open(int i, int j) const {
+        const int colour = screen_.pixel(area_.left + i, area_.top + j);
+        return colour != border_ && colour != day_;
+    }
+    bool seen(int i, int j) const { return !seen_.empty() && seen_[j * width_ + i]; }
+    // Marks the region of (i0, j0) as seen; (pixels that see the sun above the margin) minus
+    // (pixels that see it below).
+    int dayVotes(int i0, int j0, const SunAltitude& sky, float margin) {
+        if (seen_.empty()) seen_.assign(static_cast<std::size_t>(width_) * height_, 0);
+        int votes = 0;
+        seen_[j0 * width_ + i0] = 1;
+        stack_.assign(1, j0 * width_ + i0);
+        while (!stack_.empty()) {
+            const int k = stack_.back();
+            stack_.pop_back();
+            const int i = k % width_, j = k / width_;
+            const float s = sky.sine(i, j);
+            votes += (s > margin) - (s < -margin);
+            const int next[4][2] = {{i - 1, j}, {i + 1, j}, {i, j - 1}, {i, j + 1}};
+            for (const auto& [ni, nj] : next) {
+                if (ni < 0 || nj < 0 || ni >= width_ || nj >= height_) continue;
+                const int n = nj * width_ + ni;
+                if (seen_[n] || !open(ni, nj)) continue;
+                seen_[n] = 1;
+                stack_.push_back(n);
+            }
+        }
+        return votes;
+    }
+
+private:
+    const Screen& screen_;
+    PixelRect area_;
+    int width_, height_;
+    int day_, border_;
+    std::vector<std::uint8_t> seen_;  // made at the first region looked into
+    std::vector<int> stack_;
+};
+
 }  // namespace
 
 void fillRestOfDaySide(Surface& surface, const MapFrame& frame, const SunPosition& sun,
@@ -52,58 +120,20 @@ void fillRestOfDaySide(Surface& surface, const MapFrame& frame, const SunPositio
                            frame.y};
     if (map.rightPx == map.leftPx || map.bottomPx == map.topPx) return;
     // The inside of the frame box.
-    const PixelRect inside =
-        PixelRect::spanning(surface.toPixelX(-frameX), surface.toPixelY(frameY),
-                            surface.toPixelX(frameX), surface.toPixelY(-frameY));
-    const PixelRect area{inside.left + 1, inside.top + 1, inside.right - 1, inside.bottom - 1};
+    const PixelRect box = PixelRect::spanning(surface.toPixelX(-frameX), surface.toPixelY(frameY),
+                                              surface.toPixelX(frameX), surface.toPixelY(-frameY));
+    const PixelRect area{box.left + 1, box.top + 1, box.right - 1, box.bottom - 1};
     if (area.empty()) return;
-    const int width = area.widthPx();
-    const int height = area.heightPx();
-
-    SunAltitude sky{{}, {}, {}, std::sin(sun.declination), std::cos(sun.declination)};
-    for (int i = 0; i < width; ++i) {
-        const float lonDeg = map.worldX(area.left + i) + homeLongitude;
-        sky.cosHourAngle.push_back(std::cos(lonDeg / DegreesPerRadian - sun.subsolarLon));
-    }
-    for (int j = 0; j < height; ++j) {
-        const float latDeg = map.worldY(area.top + j);
-        sky.sinLat.push_back(std::sin(latDeg / DegreesPerRadian));
-        sky.cosLat.push_back(std::cos(latDeg / DegreesPerRadian));
-    }
+    const SunAltitude sky = skyOver(area, map, sun, homeLongitude);
     const float margin = std::sin(kVoteMarginDeg / DegreesPerRadian);
-
-    const Screen& screen = surface.screen();
-    const auto open = [&](int i, int j) {
-        const int colour = screen.pixel(area.left + i, area.top + j);
-        return colour != borderColour && colour != dayColour;
-    };
-    std::vector<std::uint8_t> seen(static_cast<std::size_t>(width) * height, 0);
-    std::vector<int> stack;
-    for (int j0 = 0; j0 < height; ++j0) {
-        for (int i0 = 0; i0 < width; ++i0) {
-            if (seen[j0 * width + i0] || !open(i0, j0)) continue;
-            // One region, 4-connected as the flood fill goes: count its votes.
-            int day = 0, night = 0;
-            seen[j0 * width + i0] = 1;
-            stack.assign(1, j0 * width + i0);
-            while (!stack.empty()) {
-                const int k = stack.back();
-                stack.pop_back();
-                const int i = k % width, j = k / width;
-                const float s = sky.sine(i, j);
-                day += s > margin;
-                night += s < -margin;
-                const int next[4][2] = {{i - 1, j}, {i + 1, j}, {i, j - 1}, {i, j + 1}};
-                for (const auto& [ni, nj] : next) {
-                    if (ni < 0 || nj < 0 || ni >= width || nj >= height) continue;
-                    const int n = nj * width + ni;
-                    if (seen[n] || !open(ni, nj)) continue;
-                    seen[n] = 1;
-                    stack.push_back(n);
-                }
-            }
-            if (day > night) {
-                surface.floodFill(map.worldX(area.left + i0), map.worldY(area.top + j0), dayColour,
+    OpenRegions regions(surface.screen(), area, dayColour, borderColour);
+    // Regions are looked for only from daylit sample pixels that are still open, so a day side
+    // that the seed's fill covered costs no more than the samples.
+    for (int j = 0; j < area.heightPx(); j += kSampleStepPx) {
+        for (int i = 0; i < area.widthPx(); i += kSampleStepPx) {
+            if (!(sky.sine(i, j) > margin) || !regions.open(i, j) || regions.seen(i, j)) continue;
+            if (regions.dayVotes(i, j, sky, margin) > 0) {
+                surface.floodFill(map.worldX(area.left + i), map.worldY(area.top + j), dayColour,
                                   borderColour);
             }
         }
