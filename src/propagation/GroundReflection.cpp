@@ -17,12 +17,12 @@ struct Ground {
 constexpr Ground kSea{80.0f, -240.0f, 4.0f};
 constexpr Ground kLand{15.0f, -0.59999996f, 10.0f};
 
-// Magnitude and phase of one complex ratio num/den.
-void ratio(float numRe, float numIm, float denRe, float denIm, float& magnitude, float& phase) {
+// Magnitude and, when asked for, phase of one complex ratio num/den.
+void ratio(float numRe, float numIm, float denRe, float denIm, float& magnitude, float* phase) {
     const float denMag = std::sqrt(denRe * denRe + denIm * denIm);
     const float numMag = std::sqrt(numRe * numRe + numIm * numIm);
     magnitude = numMag / denMag;
-    phase = complexPhase(numRe, numIm) - complexPhase(denRe, denIm);
+    if (phase) *phase = complexPhase(numRe, numIm) - complexPhase(denRe, denIm);
 }
 
 float heightGain(float magnitude, float phase) {
@@ -40,7 +40,11 @@ float complexPhase(float re, float im) {
     return std::atan(im / re) + Pi;
 }
 
-GroundReflectionTerms groundReflection(float psiDeg, float wavelengthMetres, bool sea) {
+namespace {
+
+// The terms of groundReflection; without phases they stay 0 (the magnitudes and the mean term
+// come out the same either way, and the phases cost four arctangents).
+GroundReflectionTerms reflection(float psiDeg, float wavelengthMetres, bool sea, bool phases) {
     const Ground& g = sea ? kSea : kLand;
     const float lambda = wavelengthMetres;
     const float psi = psiDeg / DegreesPerRadian;
@@ -60,15 +64,25 @@ GroundReflectionTerms groundReflection(float psiDeg, float wavelengthMetres, boo
 
     GroundReflectionTerms t;
     // Rh = (s − (a + jb))/(s + (a + jb))
-    ratio(s - a, -b, s + a, b, t.magnitudeH, t.phaseH);
+    ratio(s - a, -b, s + a, b, t.magnitudeH, phases ? &t.phaseH : nullptr);
     // Rv = (εc·s − (a + jb))/(εc·s + (a + jb)), εc·s = (εr·s, x·s)
     const float es = g.epsilonR * s;
     const float xs = x * s;
-    ratio(es - a, xs - b, es + a, xs + b, t.magnitudeV, t.phaseV);
+    ratio(es - a, xs - b, es + a, xs + b, t.magnitudeV, phases ? &t.phaseV : nullptr);
     const float h2 = t.magnitudeH * t.magnitudeH;
     const float v2 = t.magnitudeV * t.magnitudeV;
     t.meanDb = toDecibels(0.5f * (h2 + v2) * (rho * rho));
     return t;
+}
+
+}  // namespace
+
+GroundReflectionTerms groundReflection(float psiDeg, float wavelengthMetres, bool sea) {
+    return reflection(psiDeg, wavelengthMetres, sea, true);
+}
+
+float groundReflectionMeanDb(float psiDeg, float wavelengthMetres, bool sea) {
+    return reflection(psiDeg, wavelengthMetres, sea, false).meanDb;
 }
 
 void groundReflection(float psiDeg, float wavelengthMetres, bool sea, float& magnitudeV,

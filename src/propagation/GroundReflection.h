@@ -20,6 +20,8 @@ float complexPhase(float re, float im);
 void groundReflection(float psiDeg, float wavelengthMetres, bool sea, float& magnitudeV,
                       float& phaseV, float& magnitudeH, float& phaseH, float& meanDb);
 GroundReflectionTerms groundReflection(float psiDeg, float wavelengthMetres, bool sea);
+// groundReflection(…).meanDb alone, the same value without working out the phases.
+float groundReflectionMeanDb(float psiDeg, float wavelengthMetres, bool sea);
 
 // 10·log10 |1 + R·e^(−jp)|² with p = 4π·h·sin ψ/λ, over land, for both polarisations; a complete
 // cancellation gives the toDecibels floor (about −379.3 dB).

@@ -66,7 +66,7 @@ PathTerms::PathTerms(float TLAT, float TLON_, float RLAT, float RLON, std::int16
         if (r.sea && !seaKnown) {
             for (int i = 0; i < kBandCount; ++i) {
                 seaMeanDb[i] =
-                    groundReflection(shape.ELEV, BandTable[i].wavelengthMetres, true).meanDb;
+                    groundReflectionMeanDb(shape.ELEV, BandTable[i].wavelengthMetres, true);
             }
             seaKnown = true;
         }

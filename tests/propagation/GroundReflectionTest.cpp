@@ -79,6 +79,18 @@ TEST(GroundReflection, OutputArgumentFormAgrees) {
     EXPECT_EQ(mean, t.meanDb);
 }
 
+TEST(GroundReflection, MeanTermAloneIsTheSameBitForBit) {
+    for (bool sea : {false, true}) {
+        for (float psi : {0.0f, 0.3f, 3.0f, 11.7f, 45.0f, 52.5f, 90.0f}) {
+            for (float lambda : {300.0f / 3.5f, 300.0f / 14.0f, 300.0f / 28.5f}) {
+                EXPECT_EQ(groundReflectionMeanDb(psi, lambda, sea),
+                          groundReflection(psi, lambda, sea).meanDb)
+                    << psi << " deg, " << lambda << " m, sea " << sea;
+            }
+        }
+    }
+}
+
 struct PhaseCase {
     float re, im, expected;
 };
