@@ -25,9 +25,9 @@ namespace skyhop {
 namespace {
 
 constexpr int kHoursPerDay = 24;
-constexpr int kSheetColumns = 6;
-constexpr std::size_t kMaxCachedPaths =
-    300000;  // cells: a 0.6° grid, about 80 MB of paths  // the day as a sheet of 6 × 4 frames
+constexpr int kSheetColumns = 6;  // the day as a sheet of 6 × 4 frames
+// The most cells whose paths a day keeps: a 0.6° grid, about 80 MB of paths.
+constexpr std::size_t kMaxCachedPaths = 300000;
 
 std::string homeText(const GeoPoint& home) {
     char text[48];
