@@ -43,6 +43,30 @@ TEST(Session, FirstStartBuildsTheMapAndPredictsLikeTheCommand) {
     }
 }
 
+// A full page of the prefix lookup answered wrongly twice: the soft-key line stays whole, then
+// the third answer predicts.
+TEST(Session, RetriesAtSelectOneKeepOffTheSoftKeyLine) {
+    TestStation station;
+    std::string atlas;
+    for (int i = 1; i <= 18; ++i)
+        atlas += "K" + std::to_string(i) + ",40,-100,Land " + std::to_string(i) + "\r\n";
+    station.write("SKYHOP.ATL", atlas);
+    const ProgramRun session = station.runSession(
+        "key F1\nline\nline x\nline 99\ntext asking.txt\nline 3\ntext chosen.txt\n");
+    ASSERT_EQ(session.status, 0) << session.err;
+    const std::vector<std::string> asking = dumpRows(station.read("asking.txt"));
+    const std::vector<std::string> chosen = dumpRows(station.read("chosen.txt"));
+    ASSERT_EQ(asking.size(), 25u);
+    ASSERT_EQ(chosen.size(), 25u);
+    EXPECT_EQ(asking[21].substr(0, 15), "Redo from start");
+    EXPECT_EQ(asking[22], "Select one ?");  // a fresh prompt, waiting
+    for (const auto* rows : {&asking, &chosen}) {
+        EXPECT_EQ((*rows)[24],
+                  " F1Prfx F2Ctry F3Lat/Lon F4Dat/Tim F5R Time F6ShPth F7LngPth F8ChParams F9Quit");
+    }
+    EXPECT_NE(chosen[0].find("K3  Land 3"), std::string::npos);
+}
+
 // A later start loads the saved map without reading the outline file.
 TEST(Session, LaterStartLoadsTheSavedMap) {
     TestStation station;
