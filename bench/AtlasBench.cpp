@@ -5,9 +5,9 @@
 #include <string>
 
 #include "Budget.h"
-#include "ScratchStation.h"
 #include "data/DxAtlas.h"
 #include "data/Lookup.h"
+#include "support/ScratchDirectory.h"
 #include "surface/QueuePlatform.h"
 #include "surface/Surface.h"
 
@@ -15,7 +15,8 @@ namespace skyhop::bench {
 namespace {
 
 void BM_LoadAtlas(benchmark::State& state) {
-    const ScratchStation station({"SKYHOP.ATL"});
+    const test::ScratchDirectory station(test::ScratchDirectory::Entered);
+    station.copyShippedStation({"SKYHOP.ATL"});
     QueuePlatform platform;
     Surface surface(platform);
     DxAtlas atlas;
@@ -38,7 +39,8 @@ void BM_LookupByPrefix(benchmark::State& state) {
     QueuePlatform platform;
     Surface surface(platform);
     {
-        const ScratchStation station({"SKYHOP.ATL"});
+        const test::ScratchDirectory station(test::ScratchDirectory::Entered);
+        station.copyShippedStation({"SKYHOP.ATL"});
         loadAtlas(surface, atlas);
     }
     surface.setGraphicsMode();

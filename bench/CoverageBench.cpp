@@ -10,24 +10,23 @@
 #include <vector>
 
 #include "Budget.h"
-#include "ProcessRun.h"
-#include "ScratchStation.h"
+#include "support/ScratchDirectory.h"
 
 namespace skyhop::bench {
 namespace {
 
 // Runs the map command in a fresh station; returns the largest peak resident set seen, KiB.
 long runMap(benchmark::State& state, std::vector<std::string> args) {
-    const ScratchStation scratch({});
-    const std::string dir = (scratch.dir() / "station").string();
-    if (runProcess(scratch.dir().string(), {"--init", dir}).status != 0) {
+    const test::ScratchDirectory scratch(test::ScratchDirectory::Entered);
+    const std::string dir = (scratch.path() / "station").string();
+    if (test::runProgram({"--init", dir}, {.directory = scratch.path()}).status != 0) {
         state.SkipWithError("skyhop --init failed");
         return 0;
     }
     args.insert(args.begin(), {"map", "--show", "best-band", "--date", "06-21"});
     long peakRssKiB = 0;
     for (auto _ : state) {
-        const ProcessRun run = runProcess(dir, args);
+        const test::ProgramRun run = test::runProgram(args, {.directory = dir});
         if (run.status != 0) {
             state.SkipWithError("skyhop map did not end with status 0");
             break;

@@ -6,12 +6,12 @@
 #include <memory>
 
 #include "Budget.h"
-#include "ScratchStation.h"
 #include "data/DefaultsFile.h"
 #include "data/MapFrame.h"
 #include "data/WorldMap.h"
 #include "shell/MainScreen.h"
 #include "shell/Program.h"
+#include "support/ScratchDirectory.h"
 #include "surface/QueuePlatform.h"
 #include "surface/Surface.h"
 
@@ -34,7 +34,8 @@ void BM_AutomaticRedraw(benchmark::State& state) {
     Surface surface(platform);
     const auto program = std::make_unique<Program>(surface);
     {
-        const ScratchStation station;
+        const test::ScratchDirectory station(test::ScratchDirectory::Entered);
+        station.copyShippedStation();
         readDefaults(program->defaults);
         deriveVerticalFlags(program->defaults);
         surface.setGraphicsMode();

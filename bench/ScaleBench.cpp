@@ -8,21 +8,20 @@
 #include <vector>
 
 #include "Budget.h"
-#include "ProcessRun.h"
-#include "ScratchStation.h"
+#include "support/ScratchDirectory.h"
 
 namespace skyhop::bench {
 namespace {
 
 void runCommand(benchmark::State& state, const std::vector<std::string>& args, double budgetMs) {
-    const ScratchStation scratch({});
-    const std::string dir = (scratch.dir() / "station").string();
-    if (runProcess(scratch.dir().string(), {"--init", dir}).status != 0) {
+    const test::ScratchDirectory scratch(test::ScratchDirectory::Entered);
+    const std::string dir = (scratch.path() / "station").string();
+    if (test::runProgram({"--init", dir}, {.directory = scratch.path()}).status != 0) {
         state.SkipWithError("skyhop --init failed");
         return;
     }
     for (auto _ : state) {
-        if (runProcess(dir, args).status != 0) {
+        if (test::runProgram(args, {.directory = dir}).status != 0) {
             state.SkipWithError("the command did not end with status 0");
             break;
         }

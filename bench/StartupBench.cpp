@@ -11,8 +11,7 @@
 #include <vector>
 
 #include "Budget.h"
-#include "ProcessRun.h"
-#include "ScratchStation.h"
+#include "support/ScratchDirectory.h"
 
 namespace skyhop::bench {
 namespace {
@@ -20,16 +19,17 @@ namespace {
 constexpr const char* kStartScript = "key x\nkey Enter\n";
 
 void BM_ScriptStartup(benchmark::State& state) {
-    const ScratchStation scratch({});
-    const std::string dir = (scratch.dir() / "station").string();
-    if (runProcess(scratch.dir().string(), {"--init", dir}).status != 0) {
+    const test::ScratchDirectory scratch(test::ScratchDirectory::Entered);
+    const std::string dir = (scratch.path() / "station").string();
+    if (test::runProgram({"--init", dir}, {.directory = scratch.path()}).status != 0) {
         state.SkipWithError("skyhop --init failed");
         return;
     }
     std::ofstream(dir + "/start.txt") << kStartScript;
     long peakRssKiB = 0;
     for (auto _ : state) {
-        const ProcessRun run = runProcess(dir, {"--script", "start.txt"});
+        const test::ProgramRun run =
+            test::runProgram({"--script", "start.txt"}, {.directory = dir});
         if (run.status != 0) {
             state.SkipWithError("the script run did not end with status 0");
             break;

@@ -4,11 +4,11 @@
 #include <benchmark/benchmark.h>
 
 #include "Budget.h"
-#include "ScratchStation.h"
 #include "data/DefaultsFile.h"
 #include "data/MapFrame.h"
 #include "data/MapImage.h"
 #include "data/WorldMap.h"
+#include "support/ScratchDirectory.h"
 #include "surface/QueuePlatform.h"
 #include "surface/Surface.h"
 
@@ -19,7 +19,8 @@ using DrawMap = void (*)(Surface&, const MapFrame&, float, MapImage&);
 
 // Draws the map from the shipped outlines again and again with `draw`.
 void drawRepeatedly(benchmark::State& state, DrawMap draw) {
-    const ScratchStation station;
+    const test::ScratchDirectory station(test::ScratchDirectory::Entered);
+    station.copyShippedStation();
     QueuePlatform platform;
     Surface surface(platform);
     StationDefaults defaults;

@@ -42,7 +42,7 @@ TEST(HoursChart, AnUnwritableFileIsAFatalError) {
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.err,
               "No such file or directory\n" +
-                  (std::filesystem::canonical(station.dir()) / "no/such/dir/chart.png").string() +
+                  (std::filesystem::canonical(station.path()) / "no/such/dir/chart.png").string() +
                   ": No such file or directory\n");
 }
 

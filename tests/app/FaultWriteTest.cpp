@@ -45,13 +45,13 @@ class FaultWriteTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         TestStation station(false);
-        copyStationFiles(station.dir());
+        copyStationFiles(station.path());
         // The station's map saved for its own home position.
         ASSERT_EQ(station.runSession().status, 0);
         before_ = {station.read("SKYHOP.DEF"), station.read("SKYHOP.SCR")};
         station.write("session.txt", kNewHomeSession);
-        const ChildRun run = runProgram(station.dir(), {"--script", "session.txt"});
-        ASSERT_TRUE(run.exited && run.status == 0) << run.err;
+        const ProgramRun run = station.run({"--script", "session.txt"});
+        ASSERT_TRUE(run.exited() && run.status == 0) << run.err;
         sessionSeconds_ = run.seconds;
         after_ = {station.read("SKYHOP.DEF"), station.read("SKYHOP.SCR")};
         ASSERT_NE(before_.def, after_.def);
@@ -92,8 +92,8 @@ protected:
     // The next start reads both files and shows the main screen; it rewrites the same defaults.
     static void expectNextStartReads(const fs::path& dir) {
         const std::string def = readBytes(dir / "SKYHOP.DEF");
-        const ChildRun run = runProgram(dir, {"--script", "start.txt"});
-        ASSERT_TRUE(run.exited) << "signal " << run.status;
+        const ProgramRun run = runProgram({"--script", "start.txt"}, {.directory = dir});
+        ASSERT_TRUE(run.exited()) << "signal " << run.signal;
         ASSERT_EQ(run.status, 0) << run.err;
         std::string lastRow = readBytes(dir / "screen.txt").substr(24 * 81, 80);
         lastRow.erase(lastRow.find_last_not_of(' ') + 1);
@@ -145,21 +145,22 @@ TEST_P(FileSizeLimitTest, LeavesWholeFiles) {
     const auto limit = static_cast<std::size_t>(c.defShare * defBytes + c.scrShare * scrBytes +
                                                 static_cast<double>(c.offset));
     TestStation station(false);
-    prepare(station.dir());
-    ChildFaults faults;
+    prepare(station.path());
+    RunOptions faults;
     faults.fileSizeLimitBytes = limit;
-    const ChildRun run = runProgram(station.dir(), {"--script", "session.txt"}, faults);
-    ASSERT_TRUE(run.exited) << "signal " << run.status;
+    const ProgramRun run = station.run({"--script", "session.txt"}, faults);
+    ASSERT_TRUE(run.exited()) << "signal " << run.signal;
     const bool defFits = limit >= defBytes, scrFits = limit >= scrBytes;
     EXPECT_EQ(run.status, scrFits ? 0 : 1);
-    EXPECT_EQ(run.err, scrFits ? ""
-                               : fileReport("File too large",
-                                            station.dir() / (defFits ? "SKYHOP.SCR" : "SKYHOP.DEF"),
-                                            "File too large"));
+    EXPECT_EQ(run.err, scrFits
+                           ? ""
+                           : fileReport("File too large",
+                                        station.path() / (defFits ? "SKYHOP.SCR" : "SKYHOP.DEF"),
+                                        "File too large"));
     EXPECT_EQ(station.read("SKYHOP.DEF"), defFits ? after_.def : before_.def);
     EXPECT_EQ(station.read("SKYHOP.SCR"), scrFits ? after_.scr : before_.scr);
-    expectNoTemporaryFiles(station.dir());
-    expectNextStartReads(station.dir());
+    expectNoTemporaryFiles(station.path());
+    expectNextStartReads(station.path());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -179,15 +180,15 @@ protected:
     }
     // Mounts a disk of 1 MiB on a fresh station directory and prepares it.
     bool mountStation(int inodes = 0) {
-        disk_ = std::make_unique<SmallDisk>(station_.dir(), 1 << 20, inodes);
+        disk_ = std::make_unique<SmallDisk>(station_.path(), 1 << 20, inodes);
         if (!disk_->mounted()) return false;
-        prepare(station_.dir());
+        prepare(station_.path());
         return true;
     }
-    ChildRun runSession() { return runProgram(station_.dir(), {"--script", "session.txt"}); }
+    ProgramRun runSession() { return station_.run({"--script", "session.txt"}); }
     // The fatal report on a file of the station.
     std::string report(const char* text, const char* file, const char* reason) const {
-        return fileReport(text, station_.dir() / file, reason);
+        return fileReport(text, station_.path() / file, reason);
     }
 
     TestStation station_{false};
@@ -197,34 +198,34 @@ protected:
 TEST_F(SmallDiskTest, FullDiskKeepsThePreviousDefaults) {
     if (!mountStation()) GTEST_SKIP() << "mount refused";
     disk_->fill(0);
-    const ChildRun run = runSession();
-    EXPECT_TRUE(run.exited && run.status == 1);
+    const ProgramRun run = runSession();
+    EXPECT_TRUE(run.exited() && run.status == 1);
     EXPECT_EQ(run.err, report("Disk full", "SKYHOP.DEF", "No space left on device"));
     EXPECT_EQ(station_.read("SKYHOP.DEF"), before_.def);
     EXPECT_EQ(station_.read("SKYHOP.SCR"), before_.scr);
-    expectNoTemporaryFiles(station_.dir());
+    expectNoTemporaryFiles(station_.path());
     disk_->removeFiller();
-    expectNextStartReads(station_.dir());
+    expectNextStartReads(station_.path());
 }
 
 TEST_F(SmallDiskTest, RoomForTheDefaultsButNotTheMap) {
     if (!mountStation()) GTEST_SKIP() << "mount refused";
     disk_->fill(16 * 1024);
-    const ChildRun run = runSession();
-    EXPECT_TRUE(run.exited && run.status == 1);
+    const ProgramRun run = runSession();
+    EXPECT_TRUE(run.exited() && run.status == 1);
     EXPECT_EQ(run.err, report("Disk full", "SKYHOP.SCR", "No space left on device"));
     EXPECT_EQ(station_.read("SKYHOP.DEF"), after_.def);
     EXPECT_EQ(station_.read("SKYHOP.SCR"), before_.scr);  // the older map, loaded next time
-    expectNoTemporaryFiles(station_.dir());
+    expectNoTemporaryFiles(station_.path());
     disk_->removeFiller();
-    expectNextStartReads(station_.dir());
+    expectNextStartReads(station_.path());
 }
 
 TEST_F(SmallDiskTest, NoInodeForTheTemporaryFile) {
     // The directory, the station files and the scripts; nothing more can be created.
     if (!mountStation(1 + 4 + 2)) GTEST_SKIP() << "mount refused";
-    const ChildRun run = runSession();
-    EXPECT_TRUE(run.exited && run.status == 1);
+    const ProgramRun run = runSession();
+    EXPECT_TRUE(run.exited() && run.status == 1);
     EXPECT_EQ(run.err, report("Disk full", "SKYHOP.DEF", "No space left on device"));
     EXPECT_EQ(station_.read("SKYHOP.DEF"), before_.def);
     EXPECT_EQ(station_.read("SKYHOP.SCR"), before_.scr);
@@ -233,8 +234,8 @@ TEST_F(SmallDiskTest, NoInodeForTheTemporaryFile) {
 TEST_F(SmallDiskTest, ReadOnlyDirectory) {
     if (!mountStation()) GTEST_SKIP() << "mount refused";
     ASSERT_TRUE(disk_->makeReadOnly());
-    const ChildRun run = runSession();
-    EXPECT_TRUE(run.exited && run.status == 1);
+    const ProgramRun run = runSession();
+    EXPECT_TRUE(run.exited() && run.status == 1);
     EXPECT_EQ(run.err, report("Permission denied", "SKYHOP.DEF", "Read-only file system"));
     EXPECT_EQ(station_.read("SKYHOP.DEF"), before_.def);
     EXPECT_EQ(station_.read("SKYHOP.SCR"), before_.scr);
@@ -243,15 +244,15 @@ TEST_F(SmallDiskTest, ReadOnlyDirectory) {
 TEST_F(FaultWriteTest, ReadOnlyDirectoryWithoutRoot) {
     if (geteuid() == 0) GTEST_SKIP() << "root writes into a directory without write permission";
     TestStation station(false);
-    prepare(station.dir());
-    fs::permissions(station.dir(), fs::perms::owner_read | fs::perms::owner_exec);
-    const ChildRun run = runProgram(station.dir(), {"--script", "session.txt"});
-    fs::permissions(station.dir(), fs::perms::owner_all);
-    EXPECT_TRUE(run.exited && run.status == 1);
+    prepare(station.path());
+    fs::permissions(station.path(), fs::perms::owner_read | fs::perms::owner_exec);
+    const ProgramRun run = station.run({"--script", "session.txt"});
+    fs::permissions(station.path(), fs::perms::owner_all);
+    EXPECT_TRUE(run.exited() && run.status == 1);
     EXPECT_EQ(run.err,
-              fileReport("Permission denied", station.dir() / "SKYHOP.DEF", "Permission denied"));
+              fileReport("Permission denied", station.path() / "SKYHOP.DEF", "Permission denied"));
     EXPECT_EQ(station.read("SKYHOP.DEF"), before_.def);
-    expectNextStartReads(station.dir());
+    expectNextStartReads(station.path());
 }
 
 // ---- an error or SIGKILL injected into each system call of the two replacements, by a tracer
@@ -283,12 +284,13 @@ protected:
     static const std::map<std::string, std::vector<int>>& callsOfInterest() {
         static const std::map<std::string, std::vector<int>> calls = [] {
             std::map<std::string, std::vector<int>> found;
-            if (std::system("strace -qq -o /dev/null true >/dev/null 2>&1") != 0) return found;
+            const RunOptions probe{.wrapper = {"strace", "-qq", "-o", "/dev/null"}};
+            if (runProgram({"--version"}, probe).status != 0) return found;
             TestStation station(false);
-            prepare(station.dir());
-            ChildFaults faults;
+            prepare(station.path());
+            RunOptions faults;
             faults.wrapper = tracer("write,fsync,rename");
-            if (runProgram(station.dir(), {"--script", "session.txt"}, faults).status != 0) {
+            if (station.run({"--script", "session.txt"}, faults).status != 0) {
                 return found;
             }
             std::map<std::string, int> seen;
@@ -316,32 +318,32 @@ TEST_P(InjectTest, LeavesWholeFiles) {
         GTEST_SKIP() << "strace is not available or may not trace";
     ASSERT_GE(calls->second.size(), static_cast<std::size_t>(c.nth));
     TestStation station(false);
-    prepare(station.dir());
+    prepare(station.path());
     const std::string inject = std::string("inject=") + c.syscall + ":" +
                                (c.error ? std::string("error=") + c.error : "signal=SIGKILL") +
                                ":when=" + std::to_string(calls->second[c.nth - 1]);
-    ChildFaults faults;
+    RunOptions faults;
     faults.wrapper = tracer(c.syscall);
     faults.wrapper.insert(faults.wrapper.end(), {"-e", inject});
-    const ChildRun run = runProgram(station.dir(), {"--script", "session.txt"}, faults);
+    const ProgramRun run = station.run({"--script", "session.txt"}, faults);
     station.remove("trace.log");
     if (c.error == nullptr) {
-        EXPECT_FALSE(run.exited) << "not killed; status " << run.status << " " << run.err;
+        EXPECT_FALSE(run.exited()) << "not killed; status " << run.status << " " << run.err;
         // Killed before its rename, the save leaves its temporary file for the next start.
         const bool beforeRename = std::string(c.name).find("DirectorySync") == std::string::npos;
-        EXPECT_EQ(temporaryFiles(station.dir()) > 0, beforeRename);
+        EXPECT_EQ(temporaryFiles(station.path()) > 0, beforeRename);
     } else if (c.report == nullptr) {
-        EXPECT_TRUE(run.exited && run.status == 0) << run.err;
+        EXPECT_TRUE(run.exited() && run.status == 0) << run.err;
     } else {
-        EXPECT_TRUE(run.exited && run.status == 1);
+        EXPECT_TRUE(run.exited() && run.status == 1);
         const char* file = c.scrNew || c.defNew ? "SKYHOP.SCR" : "SKYHOP.DEF";
-        EXPECT_EQ(run.err, fileReport(c.report, station.dir() / file, c.reason));
-        expectNoTemporaryFiles(station.dir());
+        EXPECT_EQ(run.err, fileReport(c.report, station.path() / file, c.reason));
+        expectNoTemporaryFiles(station.path());
     }
     EXPECT_EQ(station.read("SKYHOP.DEF"), c.defNew ? after_.def : before_.def);
     EXPECT_EQ(station.read("SKYHOP.SCR"), c.scrNew ? after_.scr : before_.scr);
-    expectNextStartReads(station.dir());
-    expectNoTemporaryFiles(station.dir());  // a killed save's file is cleared at the next start
+    expectNextStartReads(station.path());
+    expectNoTemporaryFiles(station.path());  // a killed save's file is cleared at the next start
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -379,18 +381,18 @@ TEST_F(FaultWriteTest, KillAtRandomPointsLeavesWholeFiles) {
     int killed = 0;
     for (int i = 0; i < 24; ++i) {
         TestStation station(false);
-        prepare(station.dir());
-        ChildFaults faults;
+        prepare(station.path());
+        RunOptions faults;
         faults.killAfterSeconds = when(random);
-        const ChildRun run = runProgram(station.dir(), {"--script", "session.txt"}, faults);
+        const ProgramRun run = station.run({"--script", "session.txt"}, faults);
         SCOPED_TRACE("kill after " + std::to_string(faults.killAfterSeconds) + " s");
-        if (run.exited) {
+        if (run.exited()) {
             EXPECT_EQ(run.status, 0) << run.err;
         } else {
             ++killed;
         }
-        expectWholeFiles(station.dir());
-        expectNextStartReads(station.dir());
+        expectWholeFiles(station.path());
+        expectNextStartReads(station.path());
     }
     EXPECT_GT(killed, 0);
 }

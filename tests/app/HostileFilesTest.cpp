@@ -79,15 +79,15 @@ protected:
         const ProgramRun first = station.runSession();
         EXPECT_EQ(first.status, 0) << first.err;
     }
-    ChildRun run(const std::string& script) {
+    ProgramRun run(const std::string& script) {
         station.write("script.txt", script);
-        ChildFaults bound;
+        RunOptions bound;
         bound.timeLimitSeconds = 60;
-        const ChildRun result = runProgram(station.dir(), {"--script", "script.txt"}, bound);
+        const ProgramRun result = station.run({"--script", "script.txt"}, bound);
         EXPECT_FALSE(result.timedOut);
-        EXPECT_TRUE(result.exited) << "signal " << result.status << "\n" << result.err;
-        EXPECT_TRUE(rowsShowingNonNumbers(station.dir()).empty())
-            << ::testing::PrintToString(rowsShowingNonNumbers(station.dir()));
+        EXPECT_TRUE(result.exited()) << "signal " << result.signal << "\n" << result.err;
+        EXPECT_TRUE(rowsShowingNonNumbers(station.path()).empty())
+            << ::testing::PrintToString(rowsShowingNonNumbers(station.path()));
         return result;
     }
 
@@ -96,10 +96,10 @@ protected:
 
 TEST_F(HostileStationTest, AbsurdDefaultsGivePredictionsWithoutNonNumbers) {
     station.write("SKYHOP.DEF", fixture("hostile/huge_numbers.def"));
-    const ChildRun result =
+    const ProgramRun result =
         run(std::string("key x\ntext defaults0.dump\nkey Enter\n") + kUseTheMenu);
     EXPECT_EQ(result.status, 0) << result.err;
-    const std::vector<std::string> rows = dumpRows(station.dir() / "predict1.dump");
+    const std::vector<std::string> rows = dumpRows(station.path() / "predict1.dump");
     ASSERT_EQ(rows.size(), 25u);
     EXPECT_EQ(rows[24].substr(0, 7), " F1Prfx");
 }
@@ -107,7 +107,7 @@ TEST_F(HostileStationTest, AbsurdDefaultsGivePredictionsWithoutNonNumbers) {
 TEST_F(HostileStationTest, AbsurdHomePositionEnteredAtTheScreen) {
     // Latitude far beyond the pole and a longitude beyond single precision's reach of whole
     // degrees; the map is drawn afresh around it.
-    const ChildRun result =
+    const ProgramRun result =
         run(std::string("key x\nkey 2\nline 1E30,-3E38\nkey 4\nline -1E30\nkey 5\nline 1E30\n"
                         "key 3\nline -1E30\nkey Enter\n") +
             kUseTheMenu);
@@ -122,7 +122,7 @@ TEST_F(HostileStationTest, AtlasOfSixHundredRecordsLoadsFiveHundred) {
         atlas.append(std::to_string(i)).append("\r\n");
     }
     station.write("SKYHOP.ATL", atlas);
-    const ChildRun result =
+    const ProgramRun result =
         run("key x\nkey Enter\nkey F1\nline Q50\ntext lookup.dump\nline 3\ntext predict.dump\n"
             "key F2\nline LAND 5\nkey Enter\nkey Enter\nkey Enter\ntext country.dump\nkey F9\n");
     EXPECT_EQ(result.status, 0) << result.err;
@@ -130,7 +130,7 @@ TEST_F(HostileStationTest, AtlasOfSixHundredRecordsLoadsFiveHundred) {
     const std::string listed = station.read("lookup.dump").substr(0, 25 * 81);
     EXPECT_NE(listed.find(" 3 Q500  Land 500"), std::string::npos) << listed;
     EXPECT_EQ(listed.find("Q501"), std::string::npos) << listed;
-    EXPECT_NE(dumpRows(station.dir() / "predict.dump").at(0).find(" Q500  Land 500 "),
+    EXPECT_NE(dumpRows(station.path() / "predict.dump").at(0).find(" Q500  Land 500 "),
               std::string::npos);
 }
 
@@ -154,9 +154,9 @@ class HostileReportTest : public HostileStationTest,
 TEST_P(HostileReportTest, EndsWithTheReport) {
     const ReportCase& c = GetParam();
     station.write(c.file, c.fixture ? fixture(c.fixture) : "");
-    const ChildRun result = run(c.script);
+    const ProgramRun result = run(c.script);
     EXPECT_EQ(result.status, 1);
-    EXPECT_EQ(result.err, fileReport(c.report, station.dir() / c.file, c.reason));
+    EXPECT_EQ(result.err, fileReport(c.report, station.path() / c.file, c.reason));
 }
 
 constexpr const char* kStart = "key x\nkey Enter\ntext main.dump\nkey F9\n";
@@ -191,9 +191,9 @@ class HostileSoundTest : public HostileStationTest,
 TEST_P(HostileSoundTest, RunsTheSessionToItsEnd) {
     const SoundCase& c = GetParam();
     station.write(c.file, c.bytes);
-    const ChildRun result = run(std::string("key x\nkey Enter\n") + kUseTheMenu);
+    const ProgramRun result = run(std::string("key x\nkey Enter\n") + kUseTheMenu);
     EXPECT_EQ(result.status, 0) << result.err;
-    EXPECT_EQ(dumpRows(station.dir() / "main.dump").at(24).substr(0, 7), " F1Prfx");
+    EXPECT_EQ(dumpRows(station.path() / "main.dump").at(24).substr(0, 7), " F1Prfx");
 }
 
 std::string imageFile(int lengthField, std::size_t dataBytes, char fill) {

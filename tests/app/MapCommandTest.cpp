@@ -79,7 +79,7 @@ TEST(MapCommand, GoldenPictureOfEachQuantity) {
         const ProgramRun run =
             station.run(std::string("map --step 10 --png out.png --show ") + show + kWhen);
         ASSERT_EQ(run.status, 0) << run.err;
-        const PalettePng picture = readPalettePng((station.dir() / "out.png").string());
+        const PalettePng picture = readPalettePng((station.path() / "out.png").string());
         EXPECT_EQ(picture.width, 400u) << name;
         EXPECT_EQ(picture.height, 344u) << name;
         EXPECT_TRUE(picture == readPalettePng((golden / (name + ".png")).string())) << name;
@@ -90,13 +90,13 @@ TEST(MapCommand, ScalesAndTheSheetOfTheDay) {
     TestStation station;
     const std::string arguments = std::string("map --show muf --date 06-21");
     ASSERT_EQ(station.run(arguments + " --step 15 --time 12:00 --png big.png --scale 3").status, 0);
-    const PalettePng big = readPalettePng((station.dir() / "big.png").string());
+    const PalettePng big = readPalettePng((station.path() / "big.png").string());
     EXPECT_EQ(big.width, 1200u);
     EXPECT_EQ(big.height, 3u * 344u);
 
     const ProgramRun day = station.run(arguments + " --step 15 --hours --png day.png --csv");
     ASSERT_EQ(day.status, 0) << day.err;
-    const PalettePng sheet = readPalettePng((station.dir() / "day.png").string());
+    const PalettePng sheet = readPalettePng((station.path() / "day.png").string());
     EXPECT_EQ(sheet.width, 6u * 400u);
     EXPECT_EQ(sheet.height, 4u * 344u);
     const std::vector<std::string> lines = day.outLines();

@@ -21,10 +21,7 @@ constexpr const char* kOpen = "open --date 06-21 --time 12:00";
 // The fixture station with the shipped atlas.
 class AtlasStation : public TestStation {
 public:
-    AtlasStation() {
-        std::ifstream in(std::string(SKYHOP_STATION) + "/SKYHOP.ATL", std::ios::binary);
-        write("SKYHOP.ATL", {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()});
-    }
+    AtlasStation() { copyShippedStation({"SKYHOP.ATL"}); }
 };
 
 nlohmann::json openJson(const TestStation& station, const std::string& arguments) {
@@ -155,7 +152,7 @@ TEST(Open, MissingAtlasEndsWithFileNotFound) {
     station.remove("SKYHOP.ATL");
     const ProgramRun run = station.run(kOpen);
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.err, fileReport("File not found", station.dir() / "SKYHOP.ATL",
+    EXPECT_EQ(run.err, fileReport("File not found", station.path() / "SKYHOP.ATL",
                                   "No such file or directory"));
     EXPECT_EQ(run.out, "");
     const ProgramRun help = station.run("open --help");

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -22,9 +23,9 @@ namespace fs = std::filesystem;
 struct OutputCase {
     const char* name;
     std::vector<std::string> args;
-    const char* output;  // the file that cannot be written, relative to the station
-    rlim_t limitBytes;   // below the output's size, above that of the files written before
-    bool previousFile;   // an older file of that name is there before the run
+    const char* output;        // the file that cannot be written, relative to the station
+    std::uint64_t limitBytes;  // below the output's size, above that of the files written before
+    bool previousFile;         // an older file of that name is there before the run
 };
 
 void PrintTo(const OutputCase& c, std::ostream* out) {
@@ -46,26 +47,26 @@ TEST_P(OutputFaultTest, LeavesNoPartialFile) {
     TestStation station;
     station.write("dumps.txt", "key x\nkey Enter\ntext screen.txt\npixels screen.pix\n");
     if (c.previousFile) station.write(c.output, "previous");
-    const std::vector<std::string> before = fileNames(station.dir());
+    const std::vector<std::string> before = fileNames(station.path());
 
-    ChildFaults faults;
+    RunOptions faults;
     faults.fileSizeLimitBytes = c.limitBytes;
-    const ChildRun run = runProgram(station.dir(), c.args, faults);
-    ASSERT_TRUE(run.exited) << "signal " << run.status;
+    const ProgramRun run = station.run(c.args, faults);
+    ASSERT_TRUE(run.exited()) << "signal " << run.signal;
     EXPECT_EQ(run.status, 1);
-    const fs::path output = fs::canonical(station.dir()) / c.output;
+    const fs::path output = fs::canonical(station.path()) / c.output;
     EXPECT_EQ(run.err, "File too large\n" + output.string() + ": File too large\n");
     if (c.previousFile) {
         EXPECT_EQ(station.read(c.output), "previous");
     } else {
         EXPECT_FALSE(fs::exists(output));
     }
-    for (const std::string& name : fileNames(station.dir())) {
+    for (const std::string& name : fileNames(station.path())) {
         EXPECT_EQ(name.find(".tmp-"), std::string::npos) << name;
     }
 
     // Without the limit the same run succeeds: nothing left behind stands in its way.
-    const ChildRun again = runProgram(station.dir(), c.args);
+    const ProgramRun again = station.run(c.args);
     EXPECT_EQ(again.status, 0) << again.err;
     EXPECT_NE(station.read(c.output), "previous");
 }

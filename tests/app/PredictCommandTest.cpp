@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <cmath>
 #include <cstdio>
@@ -203,14 +202,10 @@ TEST(PredictCommand, YearDatesAndUtcSelectTheSameMoment) {
 TEST(PredictCommand, FullDiskEndsWithStatusOne) {
     if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
     TestStation station;
-    const std::string err = (station.dir() / ".err").string();
-    const std::string command =
-        "cd '" + station.dir().string() +
-        "' && '" SKYHOP_BINARY "' predict --to 51.5,0 --hours >/dev/full 2>'" + err + "'";
-    const int raw = std::system(command.c_str());
-    ASSERT_TRUE(WIFEXITED(raw));
-    EXPECT_EQ(WEXITSTATUS(raw), 1);
-    EXPECT_NE(station.read(".err").find("cannot write the output"), std::string::npos);
+    const ProgramRun run =
+        station.run(words("predict --to 51.5,0 --hours"), {.outputFile = "/dev/full"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find("cannot write the output"), std::string::npos) << run.err;
 }
 
 TEST(PredictCommand, NegativeNumbersAreAPosition) {
@@ -224,14 +219,14 @@ TEST(PredictCommand, MissingFilesEndWithFileNotFound) {
     TestStation empty(false);
     const ProgramRun noDefaults = empty.run(std::string(kLondon) + " --station .");
     EXPECT_EQ(noDefaults.status, 1);
-    EXPECT_EQ(noDefaults.err, fileReport("File not found", empty.dir() / "SKYHOP.DEF",
+    EXPECT_EQ(noDefaults.err, fileReport("File not found", empty.path() / "SKYHOP.DEF",
                                          "No such file or directory"));
 
     TestStation station;
     station.remove("WORLDMAP.DAT");  // and no saved map either
     const ProgramRun noMap = station.run(kLondon);
     EXPECT_EQ(noMap.status, 1);
-    EXPECT_EQ(noMap.err, fileReport("File not found", station.dir() / "WORLDMAP.DAT",
+    EXPECT_EQ(noMap.err, fileReport("File not found", station.path() / "WORLDMAP.DAT",
                                     "No such file or directory"));
     EXPECT_EQ(noMap.out, "");
 }

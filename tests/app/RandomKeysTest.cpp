@@ -117,7 +117,7 @@ protected:
     // A station with a saved map for its home position, copied for every run.
     static void SetUpTestSuite() {
         station_ = new TestStation(false);
-        copyStationFiles(station_->dir());
+        copyStationFiles(station_->path());
         // Enter the station's own home position at the defaults screen: the map is saved.
         const std::string def = station_->read("SKYHOP.DEF");
         std::istringstream firstLine(def);
@@ -126,7 +126,7 @@ protected:
         std::ostringstream script;
         script << "key x\nkey 2\nline " << latitude << "," << -longitude << "\nkey Enter\n";
         station_->write("first.txt", script.str());
-        ASSERT_EQ(runProgram(station_->dir(), {"--script", "first.txt"}).status, 0);
+        ASSERT_EQ(station_->run({"--script", "first.txt"}).status, 0);
         ASSERT_TRUE(station_->has("SKYHOP.SCR"));
     }
     static void TearDownTestSuite() {
@@ -141,18 +141,18 @@ TestStation* RandomKeysTest::station_ = nullptr;
 TEST_P(RandomKeysTest, EndsByItselfAndShowsOnlyNumbers) {
     TestStation run(false);
     for (const char* name : {"SKYHOP.ATL", "SKYHOP.DEF", "WORLDMAP.DAT", "SKYHOP.SCR"}) {
-        fs::copy_file(station_->dir() / name, run.dir() / name);
+        fs::copy_file(station_->path() / name, run.path() / name);
     }
     run.write("keys.txt", randomScript(GetParam(), kStepsPerScript));
-    ChildFaults bound;
+    RunOptions bound;
     bound.timeLimitSeconds = kTimeLimitSeconds;
-    const ChildRun keys = runProgram(run.dir(), {"--script", "keys.txt"}, bound);
+    const ProgramRun keys = run.run({"--script", "keys.txt"}, bound);
     ASSERT_FALSE(keys.timedOut) << "no end within " << kTimeLimitSeconds << " s";
-    ASSERT_TRUE(keys.exited) << "signal " << keys.status << "\n" << keys.err;
+    ASSERT_TRUE(keys.exited()) << "signal " << keys.signal << "\n" << keys.err;
     EXPECT_EQ(keys.status, 0) << keys.err;
 
     int dumps = 0;
-    for (const auto& entry : fs::directory_iterator(run.dir())) {
+    for (const auto& entry : fs::directory_iterator(run.path())) {
         if (entry.path().filename().string().rfind("dump", 0) != 0) continue;
         ++dumps;
         const std::vector<std::string> rows = characterRows(entry.path());
@@ -166,10 +166,10 @@ TEST_P(RandomKeysTest, EndsByItselfAndShowsOnlyNumbers) {
 
     // The next start reads what the run left and reaches the main screen.
     run.write("start.txt", "key x\nkey Enter\ntext start.txt.dump\n");
-    const ChildRun next = runProgram(run.dir(), {"--script", "start.txt"}, bound);
-    ASSERT_TRUE(next.exited && !next.timedOut);
+    const ProgramRun next = run.run({"--script", "start.txt"}, bound);
+    ASSERT_TRUE(next.exited() && !next.timedOut);
     EXPECT_EQ(next.status, 0) << next.err;
-    const std::vector<std::string> rows = characterRows(run.dir() / "start.txt.dump");
+    const std::vector<std::string> rows = characterRows(run.path() / "start.txt.dump");
     ASSERT_EQ(rows.size(), 25u);
     EXPECT_EQ(rows[24].substr(0, 7), " F1Prfx");
 }

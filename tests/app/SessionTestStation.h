@@ -1,30 +1,15 @@
 #pragma once
-// A temporary station directory holding the fixture station, and runs of the built program in it.
-
-#include <sys/wait.h>
+// The station directory of the command tests, and helpers that read what the program printed.
 
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <sstream>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
-namespace skyhop::test {
+#include "support/ScratchDirectory.h"
 
-struct ProgramRun {
-    int status = -1;
-    std::string out, err;
-    std::vector<std::string> outLines() const {
-        std::vector<std::string> lines;
-        std::istringstream in(out);
-        for (std::string line; std::getline(in, line);) lines.push_back(line);
-        return lines;
-    }
-};
+namespace skyhop::test {
 
 // The fatal report on a file as printed: the one-line text, then the file with its (real)
 // directory and the reason.
@@ -35,52 +20,11 @@ inline std::string fileReport(const std::string& report, const std::filesystem::
     return report + "\n" + shown.string() + ": " + reason + "\n";
 }
 
-class TestStation {
+// A scratch directory holding the fixture station (tests/fixtures/station), or nothing.
+class TestStation : public ScratchDirectory {
 public:
-    // With a station, the files of tests/fixtures/station are copied in.
     explicit TestStation(bool withStation = true) {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "skyhop-app-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-        dir_ = pattern;
-        if (!withStation) return;
-        for (const auto& entry : std::filesystem::directory_iterator(
-                 std::filesystem::path(SKYHOP_FIXTURES) / "station")) {
-            std::filesystem::copy_file(entry.path(), dir_ / entry.path().filename());
-        }
-    }
-    ~TestStation() {
-        std::error_code ignored;
-        std::filesystem::remove_all(dir_, ignored);
-    }
-    TestStation(const TestStation&) = delete;
-    TestStation& operator=(const TestStation&) = delete;
-
-    const std::filesystem::path& dir() const { return dir_; }
-    bool has(const std::string& name) const { return std::filesystem::exists(dir_ / name); }
-    void remove(const std::string& name) const { std::filesystem::remove(dir_ / name); }
-    void write(const std::string& name, const std::string& bytes) const {
-        std::ofstream(dir_ / name, std::ios::binary) << bytes;
-    }
-    std::string read(const std::string& name) const {
-        std::ifstream in(dir_ / name, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    }
-
-    // Runs the program with arguments (shell words) in the directory.
-    ProgramRun run(const std::string& arguments) const {
-        const std::string out = (dir_ / ".stdout").string();
-        const std::string err = (dir_ / ".stderr").string();
-        const std::string command = "cd '" + dir_.string() + "' && '" SKYHOP_BINARY "' " +
-                                    arguments + " >'" + out + "' 2>'" + err + "' </dev/null";
-        const int raw = std::system(command.c_str());
-        ProgramRun result;
-        result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-        result.out = read(".stdout");
-        result.err = read(".stderr");
-        remove(".stdout");
-        remove(".stderr");
-        return result;
+        if (withStation) copyFixtureFolder("station");
     }
 
     // Starts the interactive program from a script, changing the home position to 40° N 75° W at
@@ -88,11 +32,8 @@ public:
     ProgramRun runSession(const std::string& furtherLines = "") const {
         write("session.txt",
               "clock 06-21-2026 12:00:00\nkey x\nkey 2\nline 40,75\nkey Enter\n" + furtherLines);
-        return run("--script session.txt");
+        return run({"--script", "session.txt"});
     }
-
-private:
-    std::filesystem::path dir_;
 };
 
 // The value with a fixed number of decimals, as a field of the screen shows it.

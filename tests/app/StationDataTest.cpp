@@ -3,7 +3,6 @@
 // the outlines at several home longitudes and hours colours sea and land as it should.
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <cmath>
 #include <cstdint>
@@ -18,6 +17,8 @@
 #include <utility>
 #include <vector>
 
+#include "support/ScratchDirectory.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -27,41 +28,21 @@ constexpr int kHeightPx = 350;
 constexpr float kPi = 3.14159265f;
 constexpr float kDegreesPerRadian = 180.0f / kPi;
 
-std::string readFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-// A temporary copy of station/ in which the program runs scripts.
-class StationDirectory {
+// A scratch copy of station/ in which the program runs scripts.
+class StationDirectory : public skyhop::test::ScratchDirectory {
 public:
-    StationDirectory() {
-        std::string pattern = (fs::path(testing::TempDir()) / "skyhop_station_XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-        dir_ = pattern;
-        for (const char* name : {"SKYHOP.ATL", "SKYHOP.DEF", "WORLDMAP.DAT"})
-            fs::copy_file(fs::path(SKYHOP_STATION) / name, dir_ / name);
-    }
-    ~StationDirectory() {
-        std::error_code ignored;
-        fs::remove_all(dir_, ignored);
-    }
-    StationDirectory(const StationDirectory&) = delete;
-    StationDirectory& operator=(const StationDirectory&) = delete;
+    StationDirectory() { copyShippedStation(); }
 
-    // Runs the script; returns the exit status.
-    int run(const std::string& script) const {
-        std::ofstream(dir_ / "script.txt", std::ios::binary) << script;
-        std::string command = "cd '" + dir_.string() +
-                              "' && '" SKYHOP_BINARY "' --script script.txt >/dev/null 2>'" +
-                              (dir_ / "stderr.txt").string() + "' </dev/null";
-        int raw = std::system(command.c_str());
-        return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    // Runs the script; returns the exit status. lastError() is what it wrote to standard error.
+    int runScript(const std::string& script) {
+        write("script.txt", script);
+        last_ = run({"--script", "script.txt"});
+        return last_.status;
     }
-    std::string read(const std::string& name) const { return readFile(dir_ / name); }
+    const std::string& lastError() const { return last_.err; }
 
 private:
-    fs::path dir_;
+    skyhop::test::ProgramRun last_;
 };
 
 // Title screen, then the shipped home position typed again (positive West), which draws the map
@@ -71,8 +52,8 @@ const char* const kStartUp = "key Enter\nkey 2\nline 40,75\nkey Enter\n";
 TEST(StationFiles, DefaultsAcceptedUnchangedAreRewrittenByteForByte) {
     StationDirectory station;
     std::string shipped = station.read("SKYHOP.DEF");
-    ASSERT_EQ(station.run(std::string(kStartUp) + "key F8\nkey Enter\n"), 0)
-        << station.read("stderr.txt");
+    ASSERT_EQ(station.runScript(std::string(kStartUp) + "key F8\nkey Enter\n"), 0)
+        << station.lastError();
     EXPECT_EQ(station.read("SKYHOP.DEF"), shipped);
 }
 
@@ -85,10 +66,11 @@ std::string textRow(const std::string& dump, int row) {
 
 TEST(StationFiles, AtlasAnswersPrefixAndCountryLookups) {
     StationDirectory station;
-    ASSERT_EQ(station.run(std::string(kStartUp) + "key F1\nline w1aw\ntext prefix.txt\nline 0\n"
+    ASSERT_EQ(
+        station.runScript(std::string(kStartUp) + "key F1\nline w1aw\ntext prefix.txt\nline 0\n"
                                                   "key F2\nline europa\ntext country.txt\n"),
-              0)
-        << station.read("stderr.txt");
+        0)
+        << station.lastError();
     std::string prefix = station.read("prefix.txt");
     // List lines show 20 characters of prefix and name.
     EXPECT_EQ(textRow(prefix, 5).substr(0, 24), " 1 W  United States of  ");
@@ -109,10 +91,10 @@ class StationLookup : public testing::TestWithParam<LookupCase> {};
 TEST_P(StationLookup, ListsTheEntryAUserLooksFor) {
     const LookupCase& c = GetParam();
     StationDirectory station;
-    ASSERT_EQ(station.run(std::string(kStartUp) + "key " + c.key + "\nline " + c.reply +
-                          "\ntext list.txt\n"),
+    ASSERT_EQ(station.runScript(std::string(kStartUp) + "key " + c.key + "\nline " + c.reply +
+                                "\ntext list.txt\n"),
               0)
-        << station.read("stderr.txt");
+        << station.lastError();
     const std::string list = station.read("list.txt");
     bool found = false;
     for (int row = 5; row <= 21 && !found; ++row)
@@ -143,7 +125,7 @@ public:
         std::snprintf(clock, sizeof clock, "clock 06-21-2024 %02d:00:00\n", c.hour);
         std::string script = std::string(clock) + "key Enter\nkey 2\nline 40," + c.homeTyped +
                              "\nkey Enter\npixels map.bin\n";
-        status_ = station.run(script);
+        status_ = station.runScript(script);
         std::string bytes = station.read("map.bin");
         pixels_.assign(bytes.begin(), bytes.end());
     }

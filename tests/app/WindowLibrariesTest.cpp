@@ -31,7 +31,7 @@ std::string loaderRecord(const fs::path& dir, const std::string& prefix) {
 
 TEST(WindowLibraries, NoCommandLineModeLoadsSdl) {
     TestStation station;
-    const fs::path records = station.dir() / "loader";
+    const fs::path records = station.path() / "loader";
     fs::create_directory(records);
     const struct {
         const char* name;

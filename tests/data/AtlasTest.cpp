@@ -5,9 +5,9 @@
 #include <string>
 
 #include "ForeignForms.h"
-#include "ScratchDirectory.h"
 #include "ScreenRows.h"
 #include "data/DxAtlas.h"
+#include "support/ScratchDirectory.h"
 #include "surface/FatalError.h"
 #include "surface/QueuePlatform.h"
 #include "surface/Surface.h"
@@ -19,7 +19,7 @@ using test::rowText;
 
 class AtlasTest : public ::testing::Test {
 protected:
-    test::ScratchDirectory dir;
+    test::ScratchDirectory dir{test::ScratchDirectory::Entered};
     QueuePlatform platform;
     Surface surface{platform};
     DxAtlas atlas;
@@ -85,7 +85,7 @@ TEST_P(AtlasCapacityTest, KeepsAtMostFiveHundred) {
         bytes += std::string("P") + std::to_string(i) + "," + std::to_string(i % 90) + ",10,Land " +
                  std::to_string(i) + "\r\n";
     }
-    dir.writeFile("SKYHOP.ATL", bytes);
+    dir.write("SKYHOP.ATL", bytes);
     loadAtlas(surface, atlas);
 
     const int kept = std::min(records, DxAtlas::kCapacity);
@@ -101,15 +101,14 @@ INSTANTIATE_TEST_SUITE_P(Counts, AtlasCapacityTest, ::testing::Values(17, 499, 5
 // The shipped atlas with the line ends and byte-order mark of other systems loads the same
 // entries as the program's own form.
 TEST_F(AtlasTest, ForeignLineEndsAndByteOrderMarkLoadTheSameEntries) {
-    const std::string own =
-        test::ScratchDirectory::readBytes(std::filesystem::path(SKYHOP_STATION) / "SKYHOP.ATL");
-    dir.writeFile("SKYHOP.ATL", own);
+    const std::string own = test::readBytes(std::filesystem::path(SKYHOP_STATION) / "SKYHOP.ATL");
+    dir.write("SKYHOP.ATL", own);
     loadAtlas(surface, atlas);
     const DxAtlas expected = atlas;
     ASSERT_GT(expected.count(), 300);
     for (const test::ForeignForm& form : test::foreignForms()) {
         SCOPED_TRACE(form.name);
-        dir.writeFile("SKYHOP.ATL", test::inForeignForm(own, form));
+        dir.write("SKYHOP.ATL", test::inForeignForm(own, form));
         DxAtlas foreign;
         loadAtlas(surface, foreign);
         ASSERT_EQ(foreign.count(), expected.count());

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "ForeignForms.h"
-#include "ScratchDirectory.h"
 #include "data/DefaultsFile.h"
+#include "support/ScratchDirectory.h"
 #include "surface/FatalError.h"
 
 namespace skyhop {
@@ -13,7 +13,7 @@ namespace {
 
 class DefaultsFileTest : public ::testing::Test {
 protected:
-    test::ScratchDirectory dir;
+    test::ScratchDirectory dir{test::ScratchDirectory::Entered};
     StationDefaults defaults;
 };
 
@@ -48,7 +48,7 @@ TEST_F(DefaultsFileTest, WritesTheFileLayout) {
     defaults.minElevationDeg = 3;
     writeDefaults(defaults);
 
-    const std::string bytes = dir.readFile(kDefaultsFileName);
+    const std::string bytes = dir.read(kDefaultsFileName);
     const std::string line1 = " 39.5         -77            100           20 \r\n";
     const std::string band1 = " 10.06098 ,   Hor,           2.15 \r\n";
     const std::string other = " 0 ,          Hor,           0 \r\n";
@@ -63,23 +63,22 @@ TEST_F(DefaultsFileTest, ProgramWrittenFileRoundTripsByteForByte) {
     dir.copyFixture("defaults/SKYHOP.DEF", kDefaultsFileName);
     readDefaults(defaults);
     writeDefaults(defaults);
-    EXPECT_EQ(dir.readFile(kDefaultsFileName),
-              test::ScratchDirectory::fixtureBytes("defaults/SKYHOP.DEF"));
+    EXPECT_EQ(dir.read(kDefaultsFileName), test::fixtureBytes("defaults/SKYHOP.DEF"));
 }
 
 // A station file that came through another system reads to the same values, and the rewrite
 // gives the program's own file back byte for byte.
 TEST_F(DefaultsFileTest, ForeignLineEndsAndByteOrderMarkReadTheSame) {
-    const std::string own = test::ScratchDirectory::fixtureBytes("defaults/SKYHOP.DEF");
+    const std::string own = test::fixtureBytes("defaults/SKYHOP.DEF");
     for (const test::ForeignForm& form : test::foreignForms()) {
         SCOPED_TRACE(form.name);
-        dir.writeFile(kDefaultsFileName, test::inForeignForm(own, form));
+        dir.write(kDefaultsFileName, test::inForeignForm(own, form));
         StationDefaults read;
         readDefaults(read);
         EXPECT_EQ(read.homeLatitude, 39.5f);
         EXPECT_EQ(read.minElevationDeg, 3.0f);
         writeDefaults(read);
-        EXPECT_EQ(dir.readFile(kDefaultsFileName), own);
+        EXPECT_EQ(dir.read(kDefaultsFileName), own);
     }
 }
 
@@ -93,8 +92,7 @@ TEST_F(DefaultsFileTest, ShortFileEndsWithInputPastEndAndChangesNothing) {
         EXPECT_STREQ(e.what(), kInputPastEnd);
     }
     EXPECT_EQ(defaults.homeLatitude, 12.0f);
-    EXPECT_EQ(dir.readFile(kDefaultsFileName),
-              test::ScratchDirectory::fixtureBytes("defaults/short.def"));
+    EXPECT_EQ(dir.read(kDefaultsFileName), test::fixtureBytes("defaults/short.def"));
 }
 
 TEST_F(DefaultsFileTest, MissingFileEndsWithFileNotFound) {

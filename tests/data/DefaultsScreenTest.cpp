@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "ScratchDirectory.h"
 #include "ScreenRows.h"
 #include "data/DefaultsFile.h"
 #include "data/DefaultsScreen.h"
 #include "geo/Angles.h"
+#include "support/ScratchDirectory.h"
 #include "surface/FatalError.h"
 #include "surface/QueuePlatform.h"
 #include "surface/Surface.h"
@@ -31,7 +31,7 @@ protected:
     void showFromFile() { EXPECT_THROW(runDefaults(surface, defaults, homeChanged), ProgramEnd); }
     // Line 1 … 18 of SKYHOP.DEF without its CR LF.
     std::string fileLine(int n) const {
-        std::istringstream in(dir.readFile(kDefaultsFileName));
+        std::istringstream in(dir.read(kDefaultsFileName));
         std::string line;
         for (int i = 1; i <= n; ++i) std::getline(in, line);
         if (!line.empty() && line.back() == '\r') line.pop_back();
@@ -39,7 +39,7 @@ protected:
     }
     std::string row(int n) const { return rowText(surface.screen(), n); }
 
-    test::ScratchDirectory dir;
+    test::ScratchDirectory dir{test::ScratchDirectory::Entered};
     QueuePlatform platform;
     Surface surface{platform};
     StationDefaults defaults;
@@ -151,7 +151,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(DefaultsScreenTest, AcceptingAtOnceRewritesTheSameBytes) {
     accept();
     runDefaults(surface, defaults, homeChanged);
-    EXPECT_EQ(dir.readFile(kDefaultsFileName), test::ScratchDirectory::fixtureBytes(kFixture));
+    EXPECT_EQ(dir.read(kDefaultsFileName), test::fixtureBytes(kFixture));
     EXPECT_FALSE(homeChanged);
     for (int r = 1; r <= 25; ++r) EXPECT_EQ(row(r), "") << "row " << r;  // cleared at the end
 }
@@ -220,8 +220,7 @@ TEST_F(DefaultsScreenTest, OutOfRangeFileIsReadAndWrittenAsItStands) {
     dir.copyFixture("defaults/out_of_range.def", kDefaultsFileName);
     accept();
     runDefaults(surface, defaults, homeChanged);
-    EXPECT_EQ(dir.readFile(kDefaultsFileName),
-              test::ScratchDirectory::fixtureBytes("defaults/out_of_range.def"));
+    EXPECT_EQ(dir.read(kDefaultsFileName), test::fixtureBytes("defaults/out_of_range.def"));
     EXPECT_EQ(defaults.minElevationDeg, 90.0f);
     EXPECT_EQ(defaults.txPowerWatts, 0.0f);
     showFromFile();
@@ -238,7 +237,7 @@ TEST_P(AcceptKeyTest, RewritesInFileLayout) {
     platform.pushKey(GetParam());
     runDefaults(surface, defaults, homeChanged);
     EXPECT_EQ(platform.pending(), 0u);
-    EXPECT_EQ(dir.readFile(kDefaultsFileName), test::ScratchDirectory::fixtureBytes(kFixture));
+    EXPECT_EQ(dir.read(kDefaultsFileName), test::fixtureBytes(kFixture));
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, AcceptKeyTest,
@@ -375,8 +374,7 @@ TEST_F(DefaultsScreenTest, ShortFileEndsBeforeAnythingIsWritten) {
     } catch (const FatalError& e) {
         EXPECT_STREQ(e.what(), kInputPastEnd);
     }
-    EXPECT_EQ(dir.readFile(kDefaultsFileName),
-              test::ScratchDirectory::fixtureBytes("defaults/short.def"));
+    EXPECT_EQ(dir.read(kDefaultsFileName), test::fixtureBytes("defaults/short.def"));
     EXPECT_FALSE(surface.graphicsMode());
 }
 

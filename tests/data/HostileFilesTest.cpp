@@ -11,7 +11,6 @@
 #include <random>
 #include <string>
 
-#include "ScratchDirectory.h"
 #include "ScreenRows.h"
 #include "data/DefaultsFile.h"
 #include "data/DefaultsScreen.h"
@@ -19,6 +18,7 @@
 #include "data/MapFrame.h"
 #include "data/MapImage.h"
 #include "data/WorldMap.h"
+#include "support/ScratchDirectory.h"
 #include "surface/FatalError.h"
 #include "surface/QueuePlatform.h"
 #include "surface/Surface.h"
@@ -42,7 +42,7 @@ bool screenShowsNonNumber(const Screen& screen) {
 
 class HostileFilesTest : public ::testing::Test {
 protected:
-    test::ScratchDirectory dir;
+    test::ScratchDirectory dir{test::ScratchDirectory::Entered};
     QueuePlatform platform;
     Surface surface{platform};
 };
@@ -53,7 +53,7 @@ TEST_F(HostileFilesTest, AtlasOfSixHundredRecordsKeepsTheFirstFiveHundred) {
         bytes += std::string("P") + std::to_string(i) + "," + std::to_string(i % 90) + ",-" +
                  std::to_string(i % 180) + ",Country " + std::to_string(i) + "\r\n";
     }
-    dir.writeFile("SKYHOP.ATL", bytes);
+    dir.write("SKYHOP.ATL", bytes);
     DxAtlas atlas;
     loadAtlas(surface, atlas);
     ASSERT_EQ(atlas.count(), DxAtlas::kCapacity);
@@ -114,10 +114,10 @@ protected:
 };
 
 TEST_P(GarbageTest, EndsWithTheReportOrASoundResult) {
-    std::string bytes = test::ScratchDirectory::fixtureBytes("hostile/garbage.bin");
+    std::string bytes = test::fixtureBytes("hostile/garbage.bin");
     ASSERT_GT(bytes.size(), GetParam().bytes);
     bytes.resize(GetParam().bytes);
-    dir.writeFile(GetParam().file, bytes);
+    dir.write(GetParam().file, bytes);
     readTheFile();
     // Garbage texts may spell anything, but the numbers shown are numbers.
     if (std::string(GetParam().file) != kDefaultsFileName) {
@@ -162,11 +162,11 @@ TEST_F(HostileFilesTest, DefaultsWithHugeAndNegativeNumbersShowAndRewriteSoundly
 
     // Written and read again, the values write the same bytes: nothing is lost or shifted.
     writeDefaults(defaults);
-    const std::string written = dir.readFile(kDefaultsFileName);
+    const std::string written = dir.read(kDefaultsFileName);
     StationDefaults again;
     readDefaults(again);
     writeDefaults(again);
-    EXPECT_EQ(dir.readFile(kDefaultsFileName), written);
+    EXPECT_EQ(dir.read(kDefaultsFileName), written);
     EXPECT_EQ(again.homeAntenna[3].polarisation, "Hor or not");
 }
 
@@ -183,7 +183,7 @@ TEST_F(HostileFilesTest, OddPolarisationsSurviveRewriting) {
         EXPECT_EQ(defaults.homeAntenna[band].polarisation, expected[band]) << band;
     }
     writeDefaults(defaults);
-    const std::string written = dir.readFile(kDefaultsFileName);
+    const std::string written = dir.read(kDefaultsFileName);
     StationDefaults again;
     readDefaults(again);
     for (int band = 0; band < kBandCount; ++band) {
@@ -194,7 +194,7 @@ TEST_F(HostileFilesTest, OddPolarisationsSurviveRewriting) {
     EXPECT_EQ(again.txPowerWatts, 100.0f);
     EXPECT_EQ(again.minElevationDeg, 3.0f);
     writeDefaults(again);
-    EXPECT_EQ(dir.readFile(kDefaultsFileName), written);
+    EXPECT_EQ(dir.read(kDefaultsFileName), written);
 }
 
 // A saved map whose header asks for more than the buffer, or whose block header claims a block
@@ -215,7 +215,7 @@ TEST_P(HostileImageTest, LaysOverTheMapInsideItsViewport) {
     std::string file = {
         char(253), 0, 0, 0, 0, char(c.lengthField & 0xFF), char(c.lengthField >> 8)};
     file.append(c.dataBytes, char(0xFF));  // block header 65535 × 65535, every pixel colour 15
-    dir.writeFile(kMapImageFileName, file);
+    dir.write(kMapImageFileName, file);
     MapImage image;
     EXPECT_FALSE(loadMapImage(image));
     EXPECT_TRUE(std::all_of(image.bytes.begin(), image.bytes.end(), [](auto b) { return b == 0; }));
@@ -267,7 +267,7 @@ TEST_F(HostileFilesTest, TwentyMegabyteOutlineWithAHundredThousandPointPiece) {
         bytes += "95,0\r\n";
     }
     bytes += "999,0\r\n";
-    dir.writeFile(kWorldMapFileName, bytes);
+    dir.write(kWorldMapFileName, bytes);
 
     surface.setGraphicsMode();
     MapFrame frame;
@@ -278,7 +278,7 @@ TEST_F(HostileFilesTest, TwentyMegabyteOutlineWithAHundredThousandPointPiece) {
         EXPECT_EQ(surface.readPixel(x, -40.0f), 7) << x;
     }
     EXPECT_EQ(surface.readPixel(0.0f, 40.0f), 7);
-    EXPECT_EQ(dir.readFile(kMapImageFileName).size(), 7u + MapImage::kSavedBytes);
+    EXPECT_EQ(dir.read(kMapImageFileName).size(), 7u + MapImage::kSavedBytes);
     EXPECT_FALSE(screenShowsNonNumber(surface.screen()));
 }
 

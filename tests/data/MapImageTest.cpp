@@ -5,8 +5,8 @@
 #include <ostream>
 #include <string>
 
-#include "ScratchDirectory.h"
 #include "data/MapImage.h"
+#include "support/ScratchDirectory.h"
 
 namespace skyhop {
 namespace {
@@ -18,15 +18,15 @@ protected:
             image.bytes[i] = static_cast<std::uint8_t>((i * 7 + seed) % 251);
         }
     }
-    test::ScratchDirectory dir;
+    test::ScratchDirectory dir{test::ScratchDirectory::Entered};
 };
 
 TEST_F(MapImageTest, SavedFileHasHeaderAndFirst65000Bytes) {
-    dir.writeFile(kMapImageFileName, std::string(100000, 'x'));  // an older, longer file
+    dir.write(kMapImageFileName, std::string(100000, 'x'));  // an older, longer file
     MapImage image;
     fillPattern(image, 3);
     saveMapImage(image);
-    const std::string bytes = dir.readFile(kMapImageFileName);
+    const std::string bytes = dir.read(kMapImageFileName);
     ASSERT_EQ(bytes.size(), 65007u);
     EXPECT_EQ(static_cast<std::uint8_t>(bytes[0]), 253);
     EXPECT_EQ(bytes.substr(1, 4), std::string(4, '\0'));  // location words
@@ -78,7 +78,7 @@ TEST_P(MapImageLoadTest, LoadsOnlyAWholeSavedMap) {
     }
     file.resize(std::max<std::size_t>(c.fileBytes, file.size()), char(0x55));
     file.resize(c.fileBytes);
-    dir.writeFile(kMapImageFileName, file);
+    dir.write(kMapImageFileName, file);
     MapImage image;
     std::fill(image.bytes.begin(), image.bytes.end(), 0xAA);
     EXPECT_EQ(loadMapImage(image), c.loaded > 0);

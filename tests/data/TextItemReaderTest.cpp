@@ -10,8 +10,8 @@
 #include <variant>
 #include <vector>
 
-#include "ScratchDirectory.h"
 #include "data/TextItemReader.h"
+#include "support/ScratchDirectory.h"
 #include "surface/FatalError.h"
 #include "surface/RegularFile.h"
 
@@ -177,7 +177,7 @@ TEST(TextItemReaderEnd, OverlongItemIsFatal) {
 }
 
 TEST(TextItemReaderFile, ReadsTheNamedFileUpToByte26) {
-    test::ScratchDirectory directory;
+    test::ScratchDirectory directory{test::ScratchDirectory::Entered};
     directory.copyFixture("textitems/station_lines.txt", "SKYHOP.DEF");
     TextItemReader reader;
     reader.open("SKYHOP.DEF");
@@ -208,7 +208,7 @@ void PrintTo(const RefusedFile& c, std::ostream* out) {
 class RefusedFiles : public ::testing::TestWithParam<RefusedFile> {};
 
 TEST_P(RefusedFiles, EndWithTheirReport) {
-    test::ScratchDirectory directory;
+    test::ScratchDirectory directory{test::ScratchDirectory::Entered};
     GetParam().make();
     TextItemReader reader;
     try {
@@ -241,8 +241,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(TextItemReaderFile, UnreadableFileNamesTheFile) {
     if (::geteuid() == 0) GTEST_SKIP() << "root reads any file";
-    test::ScratchDirectory directory;
-    directory.writeFile("SKYHOP.DEF", "1\r\n");
+    test::ScratchDirectory directory{test::ScratchDirectory::Entered};
+    directory.write("SKYHOP.DEF", "1\r\n");
     ::chmod("SKYHOP.DEF", 0);
     TextItemReader reader;
     try {
@@ -256,8 +256,8 @@ TEST(TextItemReaderFile, UnreadableFileNamesTheFile) {
 }
 
 TEST(TextItemReaderFile, ReadPastTheEndNamesTheFileAndTheItem) {
-    test::ScratchDirectory directory;
-    directory.writeFile("SKYHOP.DEF", "1,2\n");
+    test::ScratchDirectory directory{test::ScratchDirectory::Entered};
+    directory.write("SKYHOP.DEF", "1,2\n");
     TextItemReader reader;
     reader.open("SKYHOP.DEF");
     reader.readNumber();

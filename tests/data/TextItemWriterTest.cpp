@@ -8,9 +8,9 @@
 #include <random>
 #include <vector>
 
-#include "ScratchDirectory.h"
 #include "data/TextItemReader.h"
 #include "data/TextItemWriter.h"
+#include "support/ScratchDirectory.h"
 
 namespace skyhop {
 namespace {
@@ -99,14 +99,14 @@ TEST(TextItemWriterLines, ZoneOnAMultipleOf14WritesAWholeZone) {
 }
 
 TEST(TextItemWriterFile, CloseReplacesTheNamedFile) {
-    test::ScratchDirectory directory;
-    directory.writeFile("SKYHOP.DEF", "an older and much longer file content\r\n");
+    test::ScratchDirectory directory{test::ScratchDirectory::Entered};
+    directory.write("SKYHOP.DEF", "an older and much longer file content\r\n");
     TextItemWriter writer;
     writer.create("SKYHOP.DEF");
     writer.writeNumber(1.5f);
     writer.endLine();
     writer.close();
-    EXPECT_EQ(directory.readFile("SKYHOP.DEF"), " 1.5 \r\n");
+    EXPECT_EQ(directory.read("SKYHOP.DEF"), " 1.5 \r\n");
 }
 
 // Every finite float written and read back gives the float nearest to the written decimal,

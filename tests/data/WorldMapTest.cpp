@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "ScratchDirectory.h"
 #include "ScreenRows.h"
 #include "data/WorldMap.h"
+#include "support/ScratchDirectory.h"
 #include "surface/FatalError.h"
 #include "surface/QueuePlatform.h"
 #include "surface/Surface.h"
@@ -35,7 +35,7 @@ protected:
         }
         return count;
     }
-    test::ScratchDirectory dir;
+    test::ScratchDirectory dir{test::ScratchDirectory::Entered};
     QueuePlatform platform;
     Surface surface{platform};
     MapFrame frame;
@@ -128,7 +128,7 @@ TEST_F(WorldMapTest, PieceLongerThanAThousandPointsIsDrawnWhole) {
     std::string bytes = "0,0\r\n";
     for (int i = 0; i <= 1500; ++i) bytes += "-20," + std::to_string(-150 + i * 0.2) + "\r\n";
     bytes += "95,0\r\n999,0\r\n";
-    dir.writeFile(kWorldMapFileName, bytes);
+    dir.write(kWorldMapFileName, bytes);
     drawWorldOutlines(surface, frame, 0, image);
     for (const float x : {-149.0f, 0.0f, 149.0f}) EXPECT_EQ(pixel(x, -20), 7) << x;
     EXPECT_EQ(test::rowText(surface.screen(), 1), "RECORD  2      1503");
@@ -158,7 +158,7 @@ TEST_F(WorldMapTest, CapturesTheMapArea) {
 TEST_F(WorldMapTest, DrawWorldMapSavesTheImage) {
     dir.copyFixture("map/lat_jump.dat", kWorldMapFileName);
     drawWorldMap(surface, frame, 0, image);
-    const std::string saved = dir.readFile(kMapImageFileName);
+    const std::string saved = dir.read(kMapImageFileName);
     ASSERT_EQ(saved.size(), 65007u);
     EXPECT_EQ(saved.substr(7), std::string(image.bytes.begin(), image.bytes.begin() + 65000));
 }

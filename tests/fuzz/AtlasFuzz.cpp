@@ -11,7 +11,7 @@
 using namespace skyhop;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const fuzz::ScratchScope scratch;
+    const test::ScratchDirectory scratch(test::ScratchDirectory::EnteredInMemory);
     fuzz::ByteSource source(data, size);
     // The typed replies: up to 16 bytes, Enter where a byte is '\n'.
     const std::string_view replies = source.take(source.byte() % 17);

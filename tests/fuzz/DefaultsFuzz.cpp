@@ -38,7 +38,7 @@ bool allFinite(const StationDefaults& d) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const fuzz::ScratchScope scratch;
+    const test::ScratchDirectory scratch(test::ScratchDirectory::EnteredInMemory);
     fuzz::writeFile(kDefaultsFileName, data, size);
 
     StationDefaults defaults;

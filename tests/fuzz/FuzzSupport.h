@@ -1,49 +1,20 @@
 #pragma once
-// Shared pieces of the fuzz targets: a private working directory for the file readers, a byte
-// source that splits one input into choices and a payload, and the checks on what the screen
-// shows.
-
-#include <unistd.h>
+// Shared pieces of the fuzz targets: a byte source that splits one input into choices and a
+// payload, and the checks on what the screen shows. For each input the file readers get a fresh
+// private working directory, a ScratchDirectory entered in memory, so that libFuzzer's own
+// relative paths (corpus, artifacts) keep working and nothing stays behind.
 
 #include <cctype>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <string_view>
 
+#include "support/ScratchDirectory.h"
 #include "surface/Screen.h"
 
 namespace skyhop::fuzz {
-
-// For one input: a fresh private directory (on a memory file system when there is one), where
-// the readers open their fixed file names; entered on construction, left and removed on
-// destruction, so that libFuzzer's own relative paths (corpus, artifacts) keep working and
-// nothing stays behind (libFuzzer ends without running exit handlers).
-class ScratchScope {
-public:
-    ScratchScope() : previous_(std::filesystem::current_path()) {
-        const std::filesystem::path base = std::filesystem::exists("/dev/shm")
-                                               ? "/dev/shm"
-                                               : std::filesystem::temp_directory_path();
-        std::string pattern = (base / "skyhop-fuzz-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr) std::abort();
-        dir_ = pattern;
-        std::filesystem::current_path(dir_);
-    }
-    ~ScratchScope() {
-        std::filesystem::current_path(previous_);
-        std::error_code ignored;
-        std::filesystem::remove_all(dir_, ignored);
-    }
-    ScratchScope(const ScratchScope&) = delete;
-    ScratchScope& operator=(const ScratchScope&) = delete;
-
-private:
-    std::filesystem::path previous_;
-    std::filesystem::path dir_;
-};
 
 inline void writeFile(const char* name, const std::uint8_t* data, std::size_t size) {
     std::FILE* file = std::fopen(name, "wb");

@@ -15,7 +15,7 @@
 using namespace skyhop;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const fuzz::ScratchScope scratch;
+    const test::ScratchDirectory scratch(test::ScratchDirectory::EnteredInMemory);
     fuzz::writeFile(kMapImageFileName, data, size);
 
     static MapImage image;

@@ -25,7 +25,7 @@ float homeLongitudeFor(std::uint8_t choice) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const fuzz::ScratchScope scratch;
+    const test::ScratchDirectory scratch(test::ScratchDirectory::EnteredInMemory);
     fuzz::ByteSource source(data, size);
     const float homeLongitude = homeLongitudeFor(source.byte());
     fuzz::writeFile(kWorldMapFileName, source.data(), source.size());

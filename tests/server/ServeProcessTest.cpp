@@ -272,9 +272,8 @@ TEST(ServeProcess, InterruptEndsItTooAndBadArgumentsExitTwo) {
     int status = 0;
     waitpid(server.pid(), &status, 0);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-    EXPECT_EQ(std::system("'" SKYHOP_BINARY "' serve --listen nowhere >/dev/null 2>&1") >> 8, 2);
-    EXPECT_EQ(std::system("'" SKYHOP_BINARY "' serve --station /nonexistent >/dev/null 2>&1") >> 8,
-              1);
+    EXPECT_EQ(runProgram({"serve", "--listen", "nowhere"}).status, 2);
+    EXPECT_EQ(runProgram({"serve", "--station", "/nonexistent"}).status, 1);
 }
 
 }  // namespace

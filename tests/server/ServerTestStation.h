@@ -4,10 +4,11 @@
 
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <string>
+
+#include "support/ProgramRun.h"
 
 namespace skyhop::test {
 
@@ -20,16 +21,7 @@ inline std::filesystem::path fixtureStation() {
 
 // Runs `skyhop arguments` in the fixture station and returns its standard output.
 inline std::string commandOutput(const std::string& arguments) {
-    const std::string command = "cd '" + fixtureStation().string() + "' && '" SKYHOP_BINARY "' " +
-                                arguments + " </dev/null 2>/dev/null";
-    std::FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return {};
-    std::string out;
-    std::array<char, 4096> buffer{};
-    for (std::size_t n; (n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0;)
-        out.append(buffer.data(), n);
-    pclose(pipe);
-    return out;
+    return runProgram(words(arguments), {.directory = fixtureStation()}).out;
 }
 
 // The working directory is the fixture station for the test's lifetime.

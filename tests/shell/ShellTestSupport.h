@@ -1,12 +1,7 @@
 #pragma once
 // A station directory, a program on the test front end, and screen reading for the shell tests.
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <memory>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -15,6 +10,7 @@
 #include "data/WorldMap.h"
 #include "shell/MenuLoop.h"
 #include "shell/Program.h"
+#include "support/ScratchDirectory.h"
 #include "surface/FatalError.h"
 #include "surface/QueuePlatform.h"
 #include "surface/Surface.h"
@@ -24,28 +20,12 @@ namespace skyhop::test {
 // A fresh working directory holding the fixture station (tests/fixtures/station), entered on
 // construction, left and removed on destruction. With a saved map, SKYHOP.SCR is drawn for the
 // fixture's home longitude (−75) as the program would draw it.
-class StationDirectory {
+class StationDirectory : public ScratchDirectory {
 public:
-    explicit StationDirectory(bool withSavedMap = true)
-        : previous_(std::filesystem::current_path()) {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "skyhop-shell-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-        path_ = pattern;
-        for (const auto& entry : std::filesystem::directory_iterator(
-                 std::filesystem::path(SKYHOP_FIXTURES) / "station")) {
-            std::filesystem::copy_file(entry.path(), path_ / entry.path().filename());
-        }
-        std::filesystem::current_path(path_);
+    explicit StationDirectory(bool withSavedMap = true) : ScratchDirectory(Entered) {
+        copyFixtureFolder("station");
         if (withSavedMap) saveMap(-75.0f);
     }
-    ~StationDirectory() {
-        std::filesystem::current_path(previous_);
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    StationDirectory(const StationDirectory&) = delete;
-    StationDirectory& operator=(const StationDirectory&) = delete;
 
     static void saveMap(float homeLongitude) {
         QueuePlatform platform;
@@ -56,18 +36,6 @@ public:
         const auto image = std::make_unique<MapImage>();
         drawWorldMap(surface, frame, homeLongitude, *image);
     }
-    void remove(const std::string& name) const { std::filesystem::remove(path_ / name); }
-    void write(const std::string& name, const std::string& bytes) const {
-        std::ofstream(path_ / name, std::ios::binary) << bytes;
-    }
-    std::string read(const std::string& name) const {
-        std::ifstream in(path_ / name, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    }
-
-private:
-    std::filesystem::path previous_;
-    std::filesystem::path path_;
 };
 
 // Row 1 … 25 without its trailing blanks.

@@ -12,7 +12,7 @@
 #include <thread>
 #include <vector>
 
-#include "../data/ScratchDirectory.h"
+#include "support/ScratchDirectory.h"
 #include "surface/AtomicFile.h"
 #include "surface/FatalError.h"
 
@@ -63,64 +63,64 @@ private:
 };
 
 TEST(ReplaceFileAtomically, CreatesOrReplacesAndLeavesNothingElse) {
-    test::ScratchDirectory directory;
+    test::ScratchDirectory directory{test::ScratchDirectory::Entered};
     EXPECT_EQ(replaceReport("SKYHOP.DEF", "first\r\n"), "");
-    EXPECT_EQ(directory.readFile("SKYHOP.DEF"), "first\r\n");
+    EXPECT_EQ(directory.read("SKYHOP.DEF"), "first\r\n");
 
     ::chmod("SKYHOP.DEF", 0640);
     const std::string big(300000, 'x');  // more than one write may take
     EXPECT_EQ(replaceReport("SKYHOP.DEF", big), "");
-    EXPECT_EQ(directory.readFile("SKYHOP.DEF"), big);
+    EXPECT_EQ(directory.read("SKYHOP.DEF"), big);
     EXPECT_EQ(fs::status("SKYHOP.DEF").permissions() & fs::perms::all,
               fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
 
     EXPECT_EQ(replaceReport("SKYHOP.DEF", ""), "");
-    EXPECT_EQ(directory.readFile("SKYHOP.DEF"), "");
+    EXPECT_EQ(directory.read("SKYHOP.DEF"), "");
     EXPECT_EQ(entries("."), std::vector<std::string>{"SKYHOP.DEF"});
 }
 
 TEST(ReplaceFileAtomically, MissingDirectoryReportsTheSystemText) {
-    test::ScratchDirectory directory;
+    test::ScratchDirectory directory{test::ScratchDirectory::Entered};
     EXPECT_EQ(replaceReport("no/such/SKYHOP.DEF", "x"), "No such file or directory");
     EXPECT_TRUE(entries(".").empty());
 }
 
 TEST(ReplaceFileAtomically, ReadOnlyDirectoryKeepsThePreviousFile) {
-    test::ScratchDirectory directory;
+    test::ScratchDirectory directory{test::ScratchDirectory::Entered};
     fs::path target;
     SmallDisk disk("size=64k");
     if (::geteuid() != 0) {
         fs::create_directory("ro");
         target = fs::absolute("ro/SKYHOP.DEF");
-        directory.writeFile("ro/SKYHOP.DEF", "previous\r\n");
+        directory.write("ro/SKYHOP.DEF", "previous\r\n");
         ::chmod("ro", 0555);
     } else {
         if (!disk.mounted()) GTEST_SKIP() << "cannot mount a tmpfs";
         target = disk.path() / "SKYHOP.DEF";
-        directory.writeFile("disk/SKYHOP.DEF", "previous\r\n");
+        directory.write("disk/SKYHOP.DEF", "previous\r\n");
         if (!disk.makeReadOnly()) GTEST_SKIP() << "cannot remount the tmpfs read-only";
     }
     EXPECT_EQ(replaceReport(target.string(), "new contents\r\n"), "Permission denied");
-    EXPECT_EQ(test::ScratchDirectory::readBytes(target), "previous\r\n");
+    EXPECT_EQ(test::readBytes(target), "previous\r\n");
     EXPECT_EQ(entries(target.parent_path()), std::vector<std::string>{"SKYHOP.DEF"});
     if (::geteuid() != 0) ::chmod("ro", 0755);
 }
 
 TEST(ReplaceFileAtomically, FullDiskKeepsThePreviousFile) {
-    test::ScratchDirectory directory;
+    test::ScratchDirectory directory{test::ScratchDirectory::Entered};
     SmallDisk disk("size=64k");
     if (!disk.mounted()) GTEST_SKIP() << "cannot mount a tmpfs (needs root)";
     const fs::path target = disk.path() / "SKYHOP.DEF";
-    directory.writeFile("disk/SKYHOP.DEF", "previous\r\n");
+    directory.write("disk/SKYHOP.DEF", "previous\r\n");
     EXPECT_EQ(replaceReport(target.string(), std::string(1 << 20, 'x')), "Disk full");
-    EXPECT_EQ(test::ScratchDirectory::readBytes(target), "previous\r\n");
+    EXPECT_EQ(test::readBytes(target), "previous\r\n");
     EXPECT_EQ(entries(disk.path()), std::vector<std::string>{"SKYHOP.DEF"});
 }
 
 // A file size limit cuts the writes short part way through the bytes.
 TEST(ReplaceFileAtomically, FailedWriteRemovesTheTemporaryFile) {
-    test::ScratchDirectory directory;
-    directory.writeFile("SKYHOP.DEF", "previous\r\n");
+    test::ScratchDirectory directory{test::ScratchDirectory::Entered};
+    directory.write("SKYHOP.DEF", "previous\r\n");
     rlimit saved{};
     ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
     rlimit small = saved;
@@ -132,16 +132,16 @@ TEST(ReplaceFileAtomically, FailedWriteRemovesTheTemporaryFile) {
     std::signal(SIGXFSZ, previousHandler);
 
     EXPECT_EQ(report, "File too large");
-    EXPECT_EQ(directory.readFile("SKYHOP.DEF"), "previous\r\n");
+    EXPECT_EQ(directory.read("SKYHOP.DEF"), "previous\r\n");
     EXPECT_EQ(entries("."), std::vector<std::string>{"SKYHOP.DEF"});
 }
 
 // Through a chain of links (one relative, one absolute) the final target is replaced in its own
 // directory; the links stay links, and nothing is left beside either.
 TEST(ReplaceFileAtomically, WritesThroughSymbolicLinksToTheTarget) {
-    test::ScratchDirectory directory;
+    test::ScratchDirectory directory{test::ScratchDirectory::Entered};
     fs::create_directories("store/deep");
-    directory.writeFile("store/deep/SKYHOP.DEF", "previous\r\n");
+    directory.write("store/deep/SKYHOP.DEF", "previous\r\n");
     fs::create_symlink("deep/SKYHOP.DEF", "store/link.def");
     fs::create_directory("station");
     fs::create_symlink(fs::absolute("store/link.def"), "station/SKYHOP.DEF");
@@ -149,7 +149,7 @@ TEST(ReplaceFileAtomically, WritesThroughSymbolicLinksToTheTarget) {
     EXPECT_EQ(replaceReport("station/SKYHOP.DEF", "new\r\n"), "");
     EXPECT_TRUE(fs::is_symlink("station/SKYHOP.DEF"));
     EXPECT_TRUE(fs::is_symlink("store/link.def"));
-    EXPECT_EQ(directory.readFile("store/deep/SKYHOP.DEF"), "new\r\n");
+    EXPECT_EQ(directory.read("store/deep/SKYHOP.DEF"), "new\r\n");
     EXPECT_EQ(entries("station"), std::vector<std::string>{"SKYHOP.DEF"});
     EXPECT_EQ(entries("store/deep"), std::vector<std::string>{"SKYHOP.DEF"});
 
@@ -157,16 +157,16 @@ TEST(ReplaceFileAtomically, WritesThroughSymbolicLinksToTheTarget) {
     fs::create_symlink("made.def", "dangling.def");
     EXPECT_EQ(replaceReport("dangling.def", "made\r\n"), "");
     EXPECT_TRUE(fs::is_symlink("dangling.def"));
-    EXPECT_EQ(directory.readFile("made.def"), "made\r\n");
+    EXPECT_EQ(directory.read("made.def"), "made\r\n");
 }
 
 // A pipe (or a terminal, or /dev/null) given as the name is written into and stays what it is.
 TEST(ReplaceFileAtomically, WritesIntoWhatIsNotARegularFile) {
-    test::ScratchDirectory directory;
+    test::ScratchDirectory directory{test::ScratchDirectory::Entered};
     ASSERT_EQ(::mkfifo("pipe", 0600), 0);
     fs::create_symlink("pipe", "link");
     std::string received;
-    std::thread reader([&] { received = test::ScratchDirectory::readBytes("pipe"); });
+    std::thread reader([&] { received = test::readBytes("pipe"); });
     const std::string report = replaceReport("link", "through the pipe\n");
     reader.join();
     EXPECT_EQ(report, "");
@@ -180,7 +180,7 @@ TEST(ReplaceFileAtomically, WritesIntoWhatIsNotARegularFile) {
 }
 
 TEST(ReplaceFileAtomically, FailureNamesTheFileAndTheReason) {
-    test::ScratchDirectory directory;
+    test::ScratchDirectory directory{test::ScratchDirectory::Entered};
     try {
         replaceFileAtomically("no/SKYHOP.SCR", "x");
         FAIL() << "no error";
@@ -193,7 +193,7 @@ TEST(ReplaceFileAtomically, FailureNamesTheFileAndTheReason) {
 // Temporary files of a writer that no longer runs go; those of running processes, other files
 // and the temporary files of other names stay.
 TEST(RemoveStaleTemporaries, RemovesOnlyThoseOfEndedWriters) {
-    test::ScratchDirectory directory;
+    test::ScratchDirectory directory{test::ScratchDirectory::Entered};
     const pid_t ended = ::fork();
     if (ended == 0) ::_exit(0);
     ASSERT_GT(ended, 0);
@@ -207,7 +207,7 @@ TEST(RemoveStaleTemporaries, RemovesOnlyThoseOfEndedWriters) {
           "SKYHOP.DEF.tmp-" + parent + "-0", "SKYHOP.DEF.tmp-" + dead,
           "SKYHOP.DEF.tmp-" + dead + "-1x", std::string("SKYHOP.DEF.tmp-x-1"),
           "SKYHOP.SCR.tmp-" + dead + "-0", "OTHER.DEF.tmp-" + dead + "-0"}) {
-        directory.writeFile(name, "x");
+        directory.write(name, "x");
     }
     removeStaleTemporaries("SKYHOP.DEF");
     std::vector<std::string> left = entries(".");
