@@ -2,83 +2,69 @@
 // station directory, and one prepared from the installed station files.
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 
 #include "app/ShareDirectory.h"
+#include "support/ScratchDirectory.h"
 
+namespace skyhop {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string readFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-struct Outcome {
-    int status = -1;
-    std::string out, err;
-};
 
 // A scratch tree: a home for the user's station directory, an empty working directory and a
 // station directory holding the fixture station.
 class StationSearch : public testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "skyhop-search-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        root = fs::canonical(pattern);
         fs::create_directories(root / "home");
         fs::create_directories(root / "elsewhere");
         copyStation(root / "mystation");
     }
-    void TearDown() override { fs::remove_all(root); }
 
     static void copyStation(const fs::path& to) {
         fs::create_directories(to);
-        for (const auto& entry : fs::directory_iterator(fs::path(SKYHOP_FIXTURES) / "station"))
+        for (const auto& entry : fs::directory_iterator(test::fixturePath("station")))
             fs::copy_file(entry.path(), to / entry.path().filename());
     }
     fs::path userStation() const { return root / "home" / ".local/share/skyhop/station"; }
 
     // The program (by default the built one) with `arguments` in `cwd`, HOME in the scratch tree.
-    Outcome run(const fs::path& cwd, const std::string& arguments,
-                const std::string& program = SKYHOP_BINARY) const {
-        const std::string command = "cd '" + cwd.string() + "' && env -u XDG_DATA_HOME HOME='" +
-                                    (root / "home").string() + "' '" + program + "' " + arguments +
-                                    " >'" + (root / "out").string() + "' 2>'" +
-                                    (root / "err").string() + "' </dev/null";
-        const int raw = std::system(command.c_str());
-        return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, readFile(root / "out"),
-                readFile(root / "err")};
+    test::ProgramRun run(const fs::path& cwd, const std::string& arguments,
+                         const fs::path& program = {}) const {
+        return test::runProgram(
+            test::words(arguments),
+            {.directory = cwd,
+             .program = program,
+             .environment = {"HOME=" + (root / "home").string(), "XDG_DATA_HOME"}});
     }
 
-    fs::path root;
+    const test::ScratchDirectory scratch;
+    const fs::path root = fs::canonical(scratch.path());
 };
 
 constexpr const char* kLondon = "predict --to 51.5,0 --date 06-21 --time 12:00";
 
 TEST_F(StationSearch, StationOptionWorksFromAnywhereAndOutputsStayWhereTyped) {
-    const Outcome here = run(root / "mystation", kLondon);
+    const test::ProgramRun here = run(root / "mystation", kLondon);
     ASSERT_EQ(here.status, 0) << here.err;
-    const Outcome there = run(root / "elsewhere", std::string(kLondon) + " --station ../mystation");
+    const test::ProgramRun there =
+        run(root / "elsewhere", std::string(kLondon) + " --station ../mystation");
     ASSERT_EQ(there.status, 0) << there.err;
     EXPECT_EQ(there.out, here.out);
     EXPECT_EQ(there.err, "");
 
     // A picture named on the command line, and a script's dumps, land in the working directory.
-    const Outcome chart =
+    const test::ProgramRun chart =
         run(root / "elsewhere", "predict --to 51.5,0 --hours --chart c.png --station ../mystation");
     EXPECT_EQ(chart.status, 0) << chart.err;
     EXPECT_TRUE(fs::exists(root / "elsewhere" / "c.png"));
     std::ofstream(root / "elsewhere" / "s.txt") << "text title.txt\n";
-    const Outcome script = run(root / "elsewhere", "--script s.txt --station ../mystation");
+    const test::ProgramRun script =
+        run(root / "elsewhere", "--script s.txt --station ../mystation");
     EXPECT_EQ(script.status, 0) << script.err;
     EXPECT_TRUE(fs::exists(root / "elsewhere" / "title.txt"));
     EXPECT_FALSE(fs::exists(root / "mystation" / "title.txt"));
@@ -91,7 +77,7 @@ TEST_F(StationSearch, StationThatIsNoDirectoryIsFatal) {
     for (const std::string dir : {"absent", "file"}) {
         for (const std::string& command :
              {std::string(kLondon), std::string("open"), std::string("--script s.txt")}) {
-            const Outcome r = run(root / "elsewhere", command + " --station " + dir);
+            const test::ProgramRun r = run(root / "elsewhere", command + " --station " + dir);
             EXPECT_EQ(r.status, 1) << command << " " << dir;
             EXPECT_EQ(r.err.substr(0, 15), "File not found\n") << r.err;
             EXPECT_NE(r.err.find((root / "elsewhere" / dir).string()), std::string::npos) << r.err;
@@ -104,7 +90,7 @@ TEST_F(StationSearch, StationThatIsNoDirectoryIsFatal) {
 TEST_F(StationSearch, UsersOwnStationIsUsedAndPreparedWhenMissing) {
     // No station anywhere: the user's own is prepared from the station files beside the built
     // program (the source tree's), said on standard error, and then used.
-    const Outcome first = run(root / "elsewhere", kLondon);
+    const test::ProgramRun first = run(root / "elsewhere", kLondon);
     ASSERT_EQ(first.status, 0) << first.err;
     EXPECT_NE(first.err.find("preparing the station directory " + userStation().string()),
               std::string::npos)
@@ -114,14 +100,14 @@ TEST_F(StationSearch, UsersOwnStationIsUsedAndPreparedWhenMissing) {
     EXPECT_EQ(fs::file_size(userStation() / "SKYHOP.SCR"), 7u + 65000u);
 
     // Later runs use it quietly, and give what a run inside it gives.
-    const Outcome again = run(root / "elsewhere", kLondon);
+    const test::ProgramRun again = run(root / "elsewhere", kLondon);
     EXPECT_EQ(again.status, 0);
     EXPECT_EQ(again.err, "");
     EXPECT_EQ(again.out, first.out);
     EXPECT_EQ(run(userStation(), kLondon).out, first.out);
 
     // A working directory that holds SKYHOP.DEF comes first.
-    const Outcome local = run(root / "mystation", kLondon);
+    const test::ProgramRun local = run(root / "mystation", kLondon);
     EXPECT_EQ(local.out,
               run(root / "elsewhere", std::string(kLondon) + " --station ../mystation").out);
 }
@@ -133,10 +119,10 @@ TEST_F(StationSearch, InstalledProgramFindsItsShareDirectoryOrSaysWhereItLooked)
         GTEST_SKIP() << "station files installed on this machine";
     const fs::path prefix = root / "prefix";
     fs::create_directories(prefix / "bin");
-    fs::copy_file(SKYHOP_BINARY, prefix / "bin" / "skyhop");
+    fs::copy_file(test::programPath(), prefix / "bin" / "skyhop");
     const std::string program = (prefix / "bin" / "skyhop").string();
 
-    const Outcome none = run(root / "elsewhere", kLondon, program);
+    const test::ProgramRun none = run(root / "elsewhere", kLondon, program);
     EXPECT_EQ(none.status, 1);
     EXPECT_EQ(none.out, "");
     EXPECT_EQ(none.err.substr(0, 15), "File not found\n");
@@ -145,7 +131,7 @@ TEST_F(StationSearch, InstalledProgramFindsItsShareDirectoryOrSaysWhereItLooked)
         EXPECT_NE(none.err.find(place.string()), std::string::npos) << none.err;
 
     copyStation(prefix / "share" / "skyhop" / "station");
-    const Outcome installed = run(root / "elsewhere", kLondon, program);
+    const test::ProgramRun installed = run(root / "elsewhere", kLondon, program);
     EXPECT_EQ(installed.status, 0) << installed.err;
     EXPECT_NE(installed.err.find((prefix / "share" / "skyhop" / "station").string()),
               std::string::npos)
@@ -160,3 +146,4 @@ TEST(ShareDirectory, LiesBesideTheProgramsBinDirectory) {
 }
 
 }  // namespace
+}  // namespace skyhop

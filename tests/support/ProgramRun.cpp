@@ -48,21 +48,27 @@ struct Pipe {
     }
 };
 
-// The environment of the child: ours, and under a tracer no leak check, which a sanitized
-// program cannot run while traced.
-std::vector<std::string> childEnvironment(bool traced) {
+// The environment of the child: ours with the changes asked for, and under a tracer no leak
+// check, which a sanitized program cannot run while traced.
+std::vector<std::string> childEnvironment(const RunOptions& options) {
     std::vector<std::string> entries;
     for (char** entry = environ; *entry != nullptr; ++entry) entries.emplace_back(*entry);
-    if (!traced) return entries;
-    std::string asan = "ASAN_OPTIONS=detect_leaks=0";
-    for (auto it = entries.begin(); it != entries.end(); ++it) {
-        if (it->rfind("ASAN_OPTIONS=", 0) == 0) {
-            asan = *it + ":detect_leaks=0";
-            entries.erase(it);
-            break;
-        }
+    const auto change = [&entries](const std::string& name, const std::string* value) {
+        std::erase_if(entries, [&name](const std::string& entry) {
+            return entry.compare(0, name.size() + 1, name + "=") == 0;
+        });
+        if (value != nullptr) entries.push_back(name + "=" + *value);
+    };
+    for (const std::string& setting : options.environment) {
+        const std::size_t equals = setting.find('=');
+        const std::string value = equals == std::string::npos ? "" : setting.substr(equals + 1);
+        change(setting.substr(0, equals), equals == std::string::npos ? nullptr : &value);
     }
-    entries.push_back(asan);
+    if (!options.wrapper.empty()) {
+        const char* asan = std::getenv("ASAN_OPTIONS");
+        const std::string value = std::string(asan ? asan : "") + ":detect_leaks=0";
+        change("ASAN_OPTIONS", &value);
+    }
     return entries;
 }
 
@@ -139,9 +145,10 @@ std::vector<std::string> words(std::string_view text) {
 
 ProgramRun runProgram(const std::vector<std::string>& arguments, const RunOptions& options) {
     std::vector<std::string> argvStrings = options.wrapper;
-    argvStrings.push_back(programPath().string());
+    argvStrings.push_back(options.program.empty() ? programPath().string()
+                                                  : options.program.string());
     argvStrings.insert(argvStrings.end(), arguments.begin(), arguments.end());
-    std::vector<std::string> envStrings = childEnvironment(!options.wrapper.empty());
+    std::vector<std::string> envStrings = childEnvironment(options);
     std::vector<char*> argv = pointers(argvStrings);
     std::vector<char*> envp = pointers(envStrings);
 

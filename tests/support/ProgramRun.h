@@ -13,8 +13,10 @@
 namespace skyhop::test {
 
 struct RunOptions {
-    std::filesystem::path directory{};   // the working directory; empty: the current one
-    std::optional<std::string> input{};  // standard input; none: /dev/null
+    std::filesystem::path directory{};       // the working directory; empty: the current one
+    std::filesystem::path program{};         // the program to run; empty: the built skyhop
+    std::vector<std::string> environment{};  // "NAME=value" set, "NAME" removed, for the child
+    std::optional<std::string> input{};      // standard input; none: /dev/null
     std::filesystem::path outputFile{};  // standard output goes there (/dev/full); empty: captured
     double timeLimitSeconds = 60;        // killed beyond this and reported as timed out
     double killAfterSeconds = -1;        // >= 0: killed (SIGKILL) after this long
@@ -34,7 +36,8 @@ struct ProgramRun {
     std::vector<std::string> outLines() const;
 };
 
-// Runs the built program with these arguments (not counting the program's name).
+// Runs the program (options.program, by default the built one) with these arguments, not counting
+// the program's name.
 ProgramRun runProgram(const std::vector<std::string>& arguments, const RunOptions& options = {});
 
 // The words of text split at blanks, for writing a command line in one string. Single quotes
