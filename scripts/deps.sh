@@ -9,6 +9,9 @@ skyhop_fuzz_packages=(clang-14 libclang-rt-14-dev)
 # For .ci/run: strace lets the fault tests inject errors into the file writes; clang-format
 # checks the layout of the sources (its output differs between versions, so the version is fixed).
 skyhop_ci_packages=(strace clang-format-14)
+# For tests/browser/run: Debian's chromium, and node with npm (puppeteer-core comes from the lock
+# file). A node already on the machine (18 or later) is used with its own npm.
+skyhop_browser_packages=(chromium)
 
 skyhop_ensure_packages() {
     local missing=()
@@ -25,6 +28,19 @@ skyhop_ensure_packages() {
     else
         echo "Missing packages. Install them with:" >&2
         echo "  sudo apt-get install ${missing[*]}" >&2
+        return 1
+    fi
+}
+
+skyhop_ensure_browser() {
+    local extra=()
+    command -v node >/dev/null 2>&1 || extra+=(nodejs)
+    command -v npm >/dev/null 2>&1 || extra+=(npm)
+    skyhop_ensure_packages "${skyhop_browser_packages[@]}" "${extra[@]}" || return 1
+    local major
+    major=$(node -p 'process.versions.node.split(".")[0]')
+    if [ "$major" -lt 18 ]; then
+        echo "The browser test needs node 18 or later (found $(node --version))" >&2
         return 1
     fi
 }

@@ -6,9 +6,12 @@
 #include "app/HoursChart.h"
 #include "app/OpenCommand.h"
 #include "app/PredictionJson.h"
+#include "app/StationLookup.h"
+#include "app/SunspotOption.h"
 #include "app/TimeOptions.h"
 #include "core/BandTable.h"
 #include "frontend/PngWriter.h"
+#include "lookup/LookupReport.h"
 #include "shell/LatLonDialog.h"
 #include "shell/MainScreen.h"
 #include "shell/OffscreenStation.h"
@@ -53,8 +56,17 @@ void drawRequestMap(RequestRun& run, const AnswerContext& context, const PathQue
     drawMapAt(program, texts.dateText, texts.timeText);
 }
 
-PredictionOutcome runTypedPosition(Program& program, const OptionPosition& to) {
-    fillTypedPosition(program.candidates, to.latitude, to.longitudeWest);
+// Slot 1 of the candidates: the typed position as F3 fills it, or the station looked up.
+void fillTarget(Program& program, const DxTarget& to) {
+    if (to.typed) {
+        fillTypedPosition(program.candidates, to.position.latitude, to.position.longitudeWest);
+    } else {
+        program.candidates.slot(1) = DxStation{to.title, to.label, to.latitude, to.longitudeEast};
+    }
+}
+
+PredictionOutcome runTarget(Program& program, const DxTarget& to) {
+    fillTarget(program, to);
     return runPrediction(program, 1);
 }
 
@@ -62,7 +74,7 @@ std::vector<HourPrediction> everyHour(RequestRun& run, const PathQuery& q) {
     Program& program = run.program();
     if (q.ssn) program.defaults.sunspotNumber = *q.ssn;
     program.pathMode = q.longPath ? PathMode::Long : PathMode::Short;
-    fillTypedPosition(program.candidates, q.to.latitude, q.to.longitudeWest);
+    fillTarget(program, q.to);
     return predictEveryHour(program, q.when.date ? q.when.date->dateText() : std::string());
 }
 
@@ -82,7 +94,7 @@ ApiReply predictAnswer(const AnswerContext& context, const RequestParameters& pa
     const PathQuery q = params.pathQuery();
     RequestRun run(context, false);
     drawRequestMap(run, context, q);
-    const PredictionOutcome outcome = runTypedPosition(run.program(), q.to);
+    const PredictionOutcome outcome = runTarget(run.program(), q.to);
     return jsonReply(predictionJson(outcome, run.program().prediction,
                                     reportRows(run.surface().screen()), sunspotSource(q)));
 }
@@ -103,6 +115,40 @@ ApiReply openAnswer(const AnswerContext& context, const RequestParameters& param
     drawRequestMap(run, context, q);
     const SunspotUsed sunspots{run.program().defaults.sunspotNumber, sunspotSource(q)};
     return jsonReply(openStationsJson(findOpenStations(run.program(), band), &sunspots));
+}
+
+ApiReply lookupAnswer(const AnswerContext& context, const RequestParameters& params) {
+    const std::string text = params.text("q");
+    if (text.empty())
+        throw BadParameter{"q: missing; use a call sign, prefix, locator, country or LAT,LON"};
+    TargetAs as = TargetAs::Any;
+    if (params.has("as")) {
+        const std::optional<TargetAs> parsed = parseTargetAs(params.text("as"));
+        if (!parsed) throw BadParameter{"as: use call, locator or country"};
+        as = *parsed;
+    }
+    const Target target = resolveTarget(text, as, stationLookupData());
+    if (!target.error.empty()) throw BadParameter{"q: " + target.error};
+    // As `skyhop lookup`: a UTC date (this year's when it has none) and time, else now.
+    const LocalTime& utc = context.moment.utc;
+    UtcMoment when{utc.year, utc.month, utc.day, utc.hour, utc.minute};
+    if (const std::optional<OptionDate> date = params.date("date")) {
+        when.year = date->year != 0 ? date->year : when.year;
+        when.month = date->month;
+        when.day = date->day;
+    }
+    if (const std::optional<OptionTime> time = params.clockTime("utc")) {
+        when.hour = time->hour;
+        when.minute = time->minute;
+    }
+    std::optional<SunspotOption> ssn;
+    if (const std::optional<float> given = params.sunspots("ssn"))
+        ssn = SunspotOption{false, given};
+    const StationDefaults& d = context.station.defaults;
+    const SunspotUsed sunspots = chooseSunspots(ssn, d.sunspotNumber, when.year, when.month);
+    const LookupReport report =
+        lookupReport(target, {d.homeLatitude, d.homeLongitude}, when, sunspots);
+    return {200, kJsonType, lookupJson(report).dump(2) + '\n'};
 }
 
 ApiReply stationAnswer(const AnswerContext& context) {
@@ -137,7 +183,7 @@ ApiReply mapPicture(const AnswerContext& context, const RequestParameters& param
     RequestRun run(context, false);
     drawRequestMap(run, context, q);
     drawSoftKeyLine(run.surface());
-    if (withPath) runTypedPosition(run.program(), q.to);
+    if (withPath) runTarget(run.program(), q.to);
     return {200, kPngType, encodeScreenPng(run.surface().screen())};
 }
 

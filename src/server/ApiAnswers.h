@@ -21,10 +21,13 @@ inline const std::vector<std::string_view> kHoursParams = {"to", "long", "date",
 inline const std::vector<std::string_view> kOpenParams = {"long", "date", "time",
                                                           "utc",  "ssn",  "band"};
 inline const std::vector<std::string_view> kMapParams = kPredictParams;
+inline const std::vector<std::string_view> kLookupParams = {"q", "as", "date", "utc", "ssn"};
 
 ApiReply predictAnswer(const AnswerContext& context, const RequestParameters& params);
 ApiReply hoursAnswer(const AnswerContext& context, const RequestParameters& params);
 ApiReply openAnswer(const AnswerContext& context, const RequestParameters& params);
+// What `skyhop lookup --json` tells of q, at the request's moment.
+ApiReply lookupAnswer(const AnswerContext& context, const RequestParameters& params);
 ApiReply stationAnswer(const AnswerContext& context);
 // The main screen as the window shows it: map, terminator, status and soft-key lines; with to,
 // after the prediction run for that position (title, frequency line, report and path).

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "app/OptionValues.h"
+#include "app/StationLookup.h"
 #include "app/SunspotOption.h"
 
 namespace skyhop {
@@ -47,12 +48,22 @@ std::string RequestParameters::text(std::string_view name) const {
     return found == values_.end() ? std::string() : found->second;
 }
 
-OptionPosition RequestParameters::position(std::string_view name) const {
+DxTarget RequestParameters::target(std::string_view name) const {
     if (!has(name))
         throw BadParameter{std::string(name) +
-                           ": missing; use LAT,LON in degrees (latitude -90 to 90 positive "
-                           "North, longitude -180 to 180 positive West)"};
-    return required(name, parseOptionPosition(text(name)));
+                           ": missing; use a call sign, prefix, locator, country or LAT,LON in "
+                           "degrees (latitude -90 to 90 positive North, longitude -180 to 180 "
+                           "positive West)"};
+    const std::string value = text(name);
+    const Parsed<OptionPosition> position = parseOptionPosition(value);
+    if (position) return DxTarget{true, *position.value, {}, {}, 0, 0};
+    const Target found = resolveTarget(value, TargetAs::Any, stationLookupData());
+    // A text that looks like a position is judged as one: its error names the accepted form.
+    const bool positionLike = value.find(',') != std::string::npos;
+    if (!found.error.empty() || (positionLike && found.kind == TargetKind::Position))
+        throw BadParameter{std::string(name) + ": " +
+                           (positionLike ? position.error : found.error)};
+    return DxTarget{false, {}, found.text, found.label, found.position.lat, found.position.lon};
 }
 
 bool RequestParameters::flag(std::string_view name) const {
@@ -95,7 +106,7 @@ std::optional<int> RequestParameters::wholeNumber(std::string_view name, int low
 
 PathQuery RequestParameters::pathQuery() const {
     PathQuery q = clockQuery();
-    q.to = position("to");
+    q.to = target("to");
     return q;
 }
 

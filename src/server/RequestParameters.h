@@ -18,9 +18,19 @@ struct BadParameter {
     std::string message;  // "name: what was wrong; the accepted form"
 };
 
+// The DX of a request: a position typed as LAT,LON, or what the lookup made of a call sign,
+// prefix, locator or country.
+struct DxTarget {
+    bool typed = true;
+    OptionPosition position;                // typed
+    std::string title;                      // looked up: the text as given, for the title line
+    std::string label;                      // looked up: the entity and call area, or the locator
+    float latitude = 0, longitudeEast = 0;  // looked up
+};
+
 // What the path requests share: to, long, date, time or utc, ssn.
 struct PathQuery {
-    OptionPosition to;
+    DxTarget to;
     bool longPath = false;
     TimeOptions when;  // with utc, the date is the UTC date
     std::optional<float> ssn;
@@ -35,8 +45,9 @@ public:
     // The value, or empty when the parameter is absent.
     std::string text(std::string_view name) const;
 
-    OptionPosition position(std::string_view name) const;  // required: LAT,LON
-    bool flag(std::string_view name) const;                // absent, empty, 1, 0, true, false
+    // Required: LAT,LON, else a call sign, prefix, locator or country of the station's files.
+    DxTarget target(std::string_view name) const;
+    bool flag(std::string_view name) const;  // absent, empty, 1, 0, true, false
     std::optional<OptionDate> date(std::string_view name) const;       // MM-DD or YYYY-MM-DD
     std::optional<OptionTime> clockTime(std::string_view name) const;  // HH:MM
     std::optional<float> sunspots(std::string_view name) const;        // 0 … 1000

@@ -21,7 +21,7 @@ struct Route {
 const Route kRoutes[] = {
     {"/api/predict", &kPredictParams, predictAnswer}, {"/api/hours", &kHoursParams, hoursAnswer},
     {"/api/open", &kOpenParams, openAnswer},          {"/map.png", &kMapParams, mapPicture},
-    {"/chart.png", &kHoursParams, chartPicture},
+    {"/chart.png", &kHoursParams, chartPicture},      {"/api/lookup", &kLookupParams, lookupAnswer},
 };
 
 // The cache key: path, the parameters in name order and the station's generation.
@@ -53,7 +53,6 @@ ApiReply StationApi::get(const std::string& path, const QueryParams& params) {
         if (path == r.path) route = &r;
     const bool station = path == "/api/station";
     if (!route && !station) {
-        if (path == "/api/lookup") return errorReply(404, "lookup by call sign is not available");
         if (path == "/coverage.png") return errorReply(404, "the coverage map is not available");
         return errorReply(404, "no such page: see / for the page and /api/station");
     }

@@ -31,8 +31,11 @@ struct BadCase {
 
 TEST_F(StationApiTest, BadParametersAndPathsAreRefusedWithTheAcceptedForm) {
     const BadCase cases[] = {
-        {"/api/predict", {}, 400, "to: missing; use LAT,LON"},
-        {"/api/predict", {{"to", "abc"}}, 400, "to: 'abc'"},
+        {"/api/predict",
+         {},
+         400,
+         "to: missing; use a call sign, prefix, locator, country or LAT,LON"},
+        {"/api/predict", {{"to", "abc"}}, 400, "to: no country file"},
         {"/api/predict", {{"to", "91,0"}}, 400, "to: '91,0'"},
         {"/api/predict", {{"to", "0,-180.5"}}, 400, "to: '0,-180.5'"},
         {"/api/predict", {{"to", "1e39,0"}}, 400, "to: '1e39,0'"},
@@ -61,7 +64,8 @@ TEST_F(StationApiTest, BadParametersAndPathsAreRefusedWithTheAcceptedForm) {
         {"/api/../SKYHOP.DEF", {}, 404, "no such page"},
         {"/SKYHOP.DEF", {}, 404, "no such page"},
         {"/api/predict/", {}, 404, "no such page"},
-        {"/api/lookup", {{"q", "G"}}, 404, "lookup"},
+        {"/api/lookup", {{"q", "G"}}, 400, "q: no country file"},
+        {"/api/lookup", {}, 400, "q: missing"},
         {"/coverage.png", {}, 404, "the coverage map"},
     };
     for (const BadCase& c : cases) {
@@ -102,6 +106,47 @@ TEST_F(StationApiTest, JsonIsTheCommandLinesJson) {
         ASSERT_EQ(reply.status, 200) << reply.body;
         EXPECT_EQ(reply.body, commandOutput(c.arguments));
     }
+}
+
+// The shipped station has the country file: call signs and locators resolve.
+class ShippedStationApiTest : public StationApiTest {
+protected:
+    void SetUp() override {
+        previous = std::filesystem::current_path();
+        std::filesystem::current_path(SKYHOP_STATION);
+        source = std::make_unique<StationSource>();
+        api = std::make_unique<StationApi>(*source, [this] { return now.load(); });
+    }
+    void TearDown() override { std::filesystem::current_path(previous); }
+    std::filesystem::path previous;
+};
+
+TEST_F(ShippedStationApiTest, CallSignsLocatorsAndCountriesAsTheLookupCommandTellsThem) {
+    const ApiReply lookup =
+        api->get("/api/lookup", {{"q", "JA1ABC"}, {"date", "2026-06-21"}, {"utc", "12:00"}});
+    ASSERT_EQ(lookup.status, 200) << lookup.body;
+    const std::string command = "cd '" SKYHOP_STATION "' && '" SKYHOP_BINARY
+                                "' lookup JA1ABC --date 2026-06-21 --utc 12:00 --json";
+    std::FILE* pipe = popen(command.c_str(), "r");
+    std::string out;
+    char buffer[4096];
+    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+        out.append(buffer, n);
+    pclose(pipe);
+    EXPECT_EQ(lookup.body, out);
+
+    for (const char* to : {"JA1ABC", "PM95", "Japan"}) {
+        const ApiReply predict = api->get("/api/predict", {{"to", to}, {"date", "06-21"}});
+        ASSERT_EQ(predict.status, 200) << to << " " << predict.body;
+        const auto j = nlohmann::json::parse(predict.body);
+        EXPECT_NEAR(j["dx"]["lat"].get<float>(), 35.5f, 1.5f) << to;
+        EXPECT_NEAR(j["dx"]["lon"].get<float>(), 139.5f, 2.0f) << to;
+        EXPECT_NE(j["report"].dump().find("Signal"), std::string::npos);
+    }
+    EXPECT_TRUE(api->get("/chart.png", {{"to", "JA1ABC"}}).status == 200);
+    const ApiReply unknown = api->get("/api/predict", {{"to", "#?!"}});
+    EXPECT_EQ(unknown.status, 400);
+    EXPECT_EQ(nlohmann::json::parse(unknown.body)["error"].get<std::string>().rfind("to: ", 0), 0u);
 }
 
 TEST_F(StationApiTest, SunspotAndUtcParametersChangeThePrediction) {

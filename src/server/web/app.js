@@ -23,7 +23,11 @@ async function getJson(path, params) {
   return body;
 }
 
-function fixed(value, decimals) { return Number(value).toFixed(decimals); }
+// The value rounded as the screen shows it, never "-0".
+function fixed(value, decimals) {
+  const text = Number(value).toFixed(decimals);
+  return /^-0(\.0*)?$/.test(text) ? text.slice(1) : text;
+}
 
 function showClock() {
   const now = new Date(Date.now() + clockOffsetMs);
@@ -47,7 +51,7 @@ async function loadStation() {
 // with every request so that each minute has pictures of its own.
 function serverMinute() {
   const t = new Date(Date.now() + clockOffsetMs + zoneOffsetMs).toISOString();
-  return { date: `${t.slice(5, 7)}-${t.slice(8, 10)}-${t.slice(0, 4)}`, time: t.slice(11, 16) };
+  return { date: t.slice(0, 10), time: t.slice(11, 16) };
 }
 
 function refreshMap() {
@@ -99,6 +103,21 @@ async function predict(wanted) {
   }
 }
 
+const kShownPerBand = 8;
+
+function stationList(entries) {
+  const items = document.createElement("ul");
+  for (const { station, PR } of entries) {
+    const item = document.createElement("li");
+    item.textContent = `${station.prefix} `;
+    const detail = document.createElement("small");
+    detail.textContent = `${station.country} ${fixed(PR, 0)} dB`;
+    item.appendChild(detail);
+    items.appendChild(item);
+  }
+  return items;
+}
+
 async function refreshOpen() {
   const list = $("open-list");
   try {
@@ -118,16 +137,16 @@ async function refreshOpen() {
       const heading = document.createElement("h3");
       const entries = byBand.get(frequency).sort((a, b) => b.PR - a.PR);
       heading.textContent = `${fixed(frequency, 1)} MHz (${entries.length})`;
-      const items = document.createElement("ul");
-      for (const { station, PR } of entries) {
-        const item = document.createElement("li");
-        item.textContent = `${station.prefix} `;
-        const detail = document.createElement("small");
-        detail.textContent = `${station.country} ${fixed(PR, 0)} dB`;
-        item.appendChild(detail);
-        items.appendChild(item);
-      }
+      // The strongest few at once; all of them behind a disclosure that the keyboard opens.
+      const items = stationList(entries.slice(0, kShownPerBand));
       section.append(heading, items);
+      if (entries.length > kShownPerBand) {
+        const more = document.createElement("details");
+        const summary = document.createElement("summary");
+        summary.textContent = `${entries.length - kShownPerBand} more`;
+        more.append(summary, stationList(entries.slice(kShownPerBand)));
+        section.append(more);
+      }
       list.appendChild(section);
     }
   } catch (error) {
