@@ -50,21 +50,6 @@ PredictionOutcome predict(Program& program, const PredictRequest& request, Sunsp
     return runPrediction(program, 1);
 }
 
-// What the DX text named, when it was not a LAT,LON.
-FloatJson dxJson(const Target& named) {
-    FloatJson j = {
-        {"text", named.text}, {"kind", targetKindName(named.kind)}, {"label", named.label}};
-    if (named.entity) {
-        const CallSignMatch& e = *named.entity;
-        j["entity"] = e.entity->name;
-        j["prefix"] = e.matched;
-        j["cqZone"] = e.cqZone;
-        j["ituZone"] = e.ituZone;
-        j["continent"] = e.continent;
-    }
-    return j;
-}
-
 FloatJson explainJson(const std::array<BandVerdict, kBandCount>& verdicts, float Fmuf,
                       float F_LUF) {
     FloatJson list = FloatJson::array();
@@ -92,7 +77,7 @@ int run(const PredictRequest& request) {
     const auto verdicts = explainBands(program->prediction, outcome.Fmuf, outcome.F_LUF);
     if (request.json) {
         FloatJson j = predictionJson(outcome, program->prediction, report, sunspots.source);
-        if (request.dx.named) j["to"] = dxJson(*request.dx.named);
+        if (request.dx.named) j["to"] = namedDxJson(*request.dx.named);
         if (request.explain) j["explain"] = explainJson(verdicts, outcome.Fmuf, outcome.F_LUF);
         std::cout << j.dump(2) << '\n';
     } else {

@@ -93,4 +93,18 @@ FloatJson predictionJson(const PredictionOutcome& out, const PropagationResults&
     return j;
 }
 
+FloatJson namedDxJson(const Target& named) {
+    FloatJson j = {
+        {"text", named.text}, {"kind", targetKindName(named.kind)}, {"label", named.label}};
+    if (named.entity) {
+        const CallSignMatch& e = *named.entity;
+        j["entity"] = e.entity->name;
+        j["prefix"] = e.matched;
+        j["cqZone"] = e.cqZone;
+        j["ituZone"] = e.ituZone;
+        j["continent"] = e.continent;
+    }
+    return j;
+}
+
 }  // namespace skyhop

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "lookup/Target.h"
 #include "propagation/Propagation.h"
 #include "shell/PredictionRun.h"
 #include "surface/Screen.h"
@@ -28,5 +29,9 @@ std::vector<std::string> reportRows(const Screen& screen);
 FloatJson predictionJson(const PredictionOutcome& out, const PropagationResults& results,
                          const std::vector<std::string>& report,
                          const std::string& ssnSource = "SKYHOP.DEF");
+
+// What a DX text named when it was not a LAT,LON: text, kind, label and, for calls, prefixes and
+// countries, the entity with its prefix, zones and continent (the "to" of predict --json).
+FloatJson namedDxJson(const Target& named);
 
 }  // namespace skyhop

@@ -12,7 +12,6 @@
 #include "core/BandTable.h"
 #include "frontend/PngWriter.h"
 #include "lookup/LookupReport.h"
-#include "shell/LatLonDialog.h"
 #include "shell/MainScreen.h"
 #include "shell/OffscreenStation.h"
 #include "shell/PredictionRun.h"
@@ -46,41 +45,30 @@ ApiReply jsonReply(const FloatJson& j) {
     return {200, kJsonType, j.dump(2) + '\n'};
 }
 
-// The map drawn for the request's date and time, with its sunspot number and path mode.
-void drawRequestMap(RequestRun& run, const AnswerContext& context, const PathQuery& q) {
+// The map drawn for the request's date and time with its path mode and sunspot number (which the
+// status line shows); returns where the number came from.
+SunspotUsed drawRequestMap(RequestRun& run, const AnswerContext& context, const PathQuery& q) {
     Program& program = run.program();
-    if (q.ssn) program.defaults.sunspotNumber = *q.ssn;
     program.pathMode = q.longPath ? PathMode::Long : PathMode::Short;
     const SelectedDateTime texts =
         selectedTexts(q.when, context.moment.utc, context.station.defaults.homeLongitude);
+    const SunspotUsed sunspots = applySunspots(program, q.ssn, texts.dateText);
     drawMapAt(program, texts.dateText, texts.timeText);
+    return sunspots;
 }
 
-// Slot 1 of the candidates: the typed position as F3 fills it, or the station looked up.
-void fillTarget(Program& program, const DxTarget& to) {
-    if (to.typed) {
-        fillTypedPosition(program.candidates, to.position.latitude, to.position.longitudeWest);
-    } else {
-        program.candidates.slot(1) = DxStation{to.title, to.label, to.latitude, to.longitudeEast};
-    }
-}
-
-PredictionOutcome runTarget(Program& program, const DxTarget& to) {
-    fillTarget(program, to);
+PredictionOutcome runTarget(Program& program, const DxOption& to) {
+    fillDxSlot(program.candidates, to);
     return runPrediction(program, 1);
 }
 
-std::vector<HourPrediction> everyHour(RequestRun& run, const PathQuery& q) {
+std::vector<HourPrediction> everyHour(RequestRun& run, const PathQuery& q, SunspotUsed& sunspots) {
     Program& program = run.program();
-    if (q.ssn) program.defaults.sunspotNumber = *q.ssn;
+    const std::string date = q.when.date ? q.when.date->dateText() : std::string();
+    sunspots = applySunspots(program, q.ssn, date);
     program.pathMode = q.longPath ? PathMode::Long : PathMode::Short;
-    fillTarget(program, q.to);
-    return predictEveryHour(program, q.when.date ? q.when.date->dateText() : std::string());
-}
-
-// Where the request's sunspot number came from, as the commands say it.
-std::string sunspotSource(const PathQuery& q) {
-    return q.ssn ? "ssn" : "SKYHOP.DEF";
+    fillDxSlot(program.candidates, q.to);
+    return predictEveryHour(program, date);
 }
 
 FloatJson antennaJson(const AntennaSpec& a) {
@@ -93,27 +81,29 @@ FloatJson antennaJson(const AntennaSpec& a) {
 ApiReply predictAnswer(const AnswerContext& context, const RequestParameters& params) {
     const PathQuery q = params.pathQuery();
     RequestRun run(context, false);
-    drawRequestMap(run, context, q);
+    const SunspotUsed sunspots = drawRequestMap(run, context, q);
     const PredictionOutcome outcome = runTarget(run.program(), q.to);
-    return jsonReply(predictionJson(outcome, run.program().prediction,
-                                    reportRows(run.surface().screen()), sunspotSource(q)));
+    FloatJson j = predictionJson(outcome, run.program().prediction,
+                                 reportRows(run.surface().screen()), sunspots.source);
+    if (q.to.named) j["to"] = namedDxJson(*q.to.named);
+    return jsonReply(j);
 }
 
 ApiReply hoursAnswer(const AnswerContext& context, const RequestParameters& params) {
     const PathQuery q = params.pathQuery();
     RequestRun run(context, false);
+    SunspotUsed sunspots;
     FloatJson list = FloatJson::array();
-    for (const HourPrediction& h : everyHour(run, q))
-        list.push_back(predictionJson(h.outcome, h.results, h.report, sunspotSource(q)));
+    for (const HourPrediction& h : everyHour(run, q, sunspots))
+        list.push_back(predictionJson(h.outcome, h.results, h.report, sunspots.source));
     return jsonReply(list);
 }
 
 ApiReply openAnswer(const AnswerContext& context, const RequestParameters& params) {
     const PathQuery q = params.clockQuery();
-    const int band = params.wholeNumber("band", 1, kBandCount).value_or(0);
+    const int band = params.band("band").value_or(0);
     RequestRun run(context, true);
-    drawRequestMap(run, context, q);
-    const SunspotUsed sunspots{run.program().defaults.sunspotNumber, sunspotSource(q)};
+    const SunspotUsed sunspots = drawRequestMap(run, context, q);
     return jsonReply(openStationsJson(findOpenStations(run.program(), band), &sunspots));
 }
 
@@ -141,11 +131,9 @@ ApiReply lookupAnswer(const AnswerContext& context, const RequestParameters& par
         when.hour = time->hour;
         when.minute = time->minute;
     }
-    std::optional<SunspotOption> ssn;
-    if (const std::optional<float> given = params.sunspots("ssn"))
-        ssn = SunspotOption{false, given};
     const StationDefaults& d = context.station.defaults;
-    const SunspotUsed sunspots = chooseSunspots(ssn, d.sunspotNumber, when.year, when.month);
+    const SunspotUsed sunspots =
+        chooseSunspots(params.sunspots("ssn"), d.sunspotNumber, when.year, when.month);
     const LookupReport report =
         lookupReport(target, {d.homeLatitude, d.homeLongitude}, when, sunspots);
     return {200, kJsonType, lookupJson(report).dump(2) + '\n'};
@@ -190,7 +178,8 @@ ApiReply mapPicture(const AnswerContext& context, const RequestParameters& param
 ApiReply chartPicture(const AnswerContext& context, const RequestParameters& params) {
     const PathQuery q = params.pathQuery();
     RequestRun run(context, false);
-    const std::vector<HourPrediction> hours = everyHour(run, q);
+    SunspotUsed sunspots;
+    const std::vector<HourPrediction> hours = everyHour(run, q, sunspots);
     drawHoursChart(run.surface(), hours, run.program().candidates.slot(1).label);
     return {200, kPngType, encodeScreenPng(run.surface().screen())};
 }

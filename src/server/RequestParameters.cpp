@@ -1,11 +1,9 @@
 #include "server/RequestParameters.h"
 
 #include <algorithm>
-#include <cmath>
 
+#include "app/BadArgument.h"
 #include "app/OptionValues.h"
-#include "app/StationLookup.h"
-#include "app/SunspotOption.h"
 
 namespace skyhop {
 
@@ -48,22 +46,21 @@ std::string RequestParameters::text(std::string_view name) const {
     return found == values_.end() ? std::string() : found->second;
 }
 
-DxTarget RequestParameters::target(std::string_view name) const {
+DxOption RequestParameters::target(std::string_view name) const {
     if (!has(name))
         throw BadParameter{std::string(name) +
                            ": missing; use a call sign, prefix, locator, country or LAT,LON in "
                            "degrees (latitude -90 to 90 positive North, longitude -180 to 180 "
                            "positive West)"};
-    const std::string value = text(name);
-    const Parsed<OptionPosition> position = parseOptionPosition(value);
-    if (position) return DxTarget{true, *position.value, {}, {}, 0, 0};
-    const Target found = resolveTarget(value, TargetAs::Any, stationLookupData());
-    // A text that looks like a position is judged as one: its error names the accepted form.
-    const bool positionLike = value.find(',') != std::string::npos;
-    if (!found.error.empty() || (positionLike && found.kind == TargetKind::Position))
-        throw BadParameter{std::string(name) + ": " +
-                           (positionLike ? position.error : found.error)};
-    return DxTarget{false, {}, found.text, found.label, found.position.lat, found.position.lon};
+    try {
+        return readDxOption(text(name), text("as"));
+    } catch (const BadArgument& e) {
+        // The command line's message, with the parameter's name for the option's.
+        std::string message = e.message;
+        if (message.rfind("--", 0) == 0) message.erase(0, 2);
+        if (message.rfind("to ", 0) == 0) message.replace(0, 3, "to: ");
+        throw BadParameter{message};
+    }
 }
 
 bool RequestParameters::flag(std::string_view name) const {
@@ -84,24 +81,14 @@ std::optional<OptionTime> RequestParameters::clockTime(std::string_view name) co
     return required(name, parseOptionTime(text(name)));
 }
 
-std::optional<float> RequestParameters::sunspots(std::string_view name) const {
+std::optional<SunspotOption> RequestParameters::sunspots(std::string_view name) const {
     if (!has(name)) return std::nullopt;
-    const std::optional<SunspotOption> parsed = parseSunspotOption(text(name));
-    if (!parsed || !parsed->value)
-        throw BadParameter{std::string(name) + ": '" + shown(text(name)) +
-                           "' is not a sunspot number: use a number 0 to 1000"};
-    return parsed->value;
+    return required(name, parseOptionSunspots(text(name)));
 }
 
-std::optional<int> RequestParameters::wholeNumber(std::string_view name, int low, int high) const {
+std::optional<int> RequestParameters::band(std::string_view name) const {
     if (!has(name)) return std::nullopt;
-    const std::optional<float> value = parseDecimal(text(name));
-    if (!value || *value != std::floor(*value) || *value < static_cast<float>(low) ||
-        *value > static_cast<float>(high))
-        throw BadParameter{std::string(name) + ": '" + shown(text(name)) +
-                           "' is not a whole number " + std::to_string(low) + " to " +
-                           std::to_string(high)};
-    return static_cast<int>(*value);
+    return required(name, parseOptionBand(text(name)));
 }
 
 PathQuery RequestParameters::pathQuery() const {

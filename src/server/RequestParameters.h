@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "app/StationLookup.h"
+#include "app/SunspotOption.h"
 #include "app/TimeOptions.h"
 
 namespace skyhop {
@@ -18,22 +20,12 @@ struct BadParameter {
     std::string message;  // "name: what was wrong; the accepted form"
 };
 
-// The DX of a request: a position typed as LAT,LON, or what the lookup made of a call sign,
-// prefix, locator or country.
-struct DxTarget {
-    bool typed = true;
-    OptionPosition position;                // typed
-    std::string title;                      // looked up: the text as given, for the title line
-    std::string label;                      // looked up: the entity and call area, or the locator
-    float latitude = 0, longitudeEast = 0;  // looked up
-};
-
 // What the path requests share: to, long, date, time or utc, ssn.
 struct PathQuery {
-    DxTarget to;
+    DxOption to;
     bool longPath = false;
-    TimeOptions when;  // with utc, the date is the UTC date
-    std::optional<float> ssn;
+    TimeOptions when;                  // with utc, the date is the UTC date
+    std::optional<SunspotOption> ssn;  // none: SKYHOP.DEF's
 };
 
 class RequestParameters {
@@ -45,15 +37,16 @@ public:
     // The value, or empty when the parameter is absent.
     std::string text(std::string_view name) const;
 
-    // Required: LAT,LON, else a call sign, prefix, locator or country of the station's files.
-    DxTarget target(std::string_view name) const;
+    // Required: LAT,LON, else a call sign, prefix, locator or country of the station's files
+    // (as= call, locator or country chooses), read as predict --to and --as read them.
+    DxOption target(std::string_view name) const;
     bool flag(std::string_view name) const;  // absent, empty, 1, 0, true, false
-    std::optional<OptionDate> date(std::string_view name) const;       // MM-DD or YYYY-MM-DD
-    std::optional<OptionTime> clockTime(std::string_view name) const;  // HH:MM
-    std::optional<float> sunspots(std::string_view name) const;        // 0 … 1000
-    std::optional<int> wholeNumber(std::string_view name, int low, int high) const;
+    std::optional<OptionDate> date(std::string_view name) const;         // MM-DD or YYYY-MM-DD
+    std::optional<OptionTime> clockTime(std::string_view name) const;    // HH:MM
+    std::optional<SunspotOption> sunspots(std::string_view name) const;  // N or auto
+    std::optional<int> band(std::string_view name) const;  // 1 … 8, a band name or frequency
 
-    // to, long, date, time or utc (not both), ssn.
+    // to (with as), long, date, time or utc (not both), ssn.
     PathQuery pathQuery() const;
     // The same without to.
     PathQuery clockQuery() const;

@@ -19,9 +19,11 @@ inline std::filesystem::path fixtureStation() {
     return std::filesystem::path(SKYHOP_FIXTURES) / "station";
 }
 
-// Runs `skyhop arguments` in the fixture station and returns its standard output.
-inline std::string commandOutput(const std::string& arguments) {
-    return runProgram(words(arguments), {.directory = fixtureStation()}).out;
+// Runs `skyhop arguments` in the station (the fixture's by default) and returns its standard
+// output.
+inline std::string commandOutput(const std::string& arguments,
+                                 const std::filesystem::path& station = fixtureStation()) {
+    return runProgram(words(arguments), {.directory = station}).out;
 }
 
 // The working directory is the fixture station for the test's lifetime.

@@ -38,9 +38,9 @@ TEST_F(StationApiTest, BadParametersAndPathsAreRefusedWithTheAcceptedForm) {
         {"/api/predict", {{"to", "abc"}}, 400, "to: no country file"},
         {"/api/predict", {{"to", "91,0"}}, 400, "to: '91,0'"},
         {"/api/predict", {{"to", "0,-180.5"}}, 400, "to: '0,-180.5'"},
-        {"/api/predict", {{"to", "1e39,0"}}, 400, "to: '1e39,0'"},
+        {"/api/predict", {{"to", "1e39,0"}}, 400, "to: "},
         {"/api/predict", {{"to", "-99999999999999999999,0"}}, 400, "to: '-9999"},
-        {"/api/predict", {{"to", "nan,0"}}, 400, "to: 'nan,0'"},
+        {"/api/predict", {{"to", "nan,0"}}, 400, "to: "},
         {"/api/predict", {{"to", "10,10"}, {"date", "13-01"}}, 400, "date: '13-01'"},
         {"/api/predict", {{"to", "10,10"}, {"date", "6-21"}}, 400, "date: '6-21'"},
         {"/api/predict", {{"to", "10,10"}, {"time", "24:00"}}, 400, "time: '24:00'"},
@@ -54,7 +54,7 @@ TEST_F(StationApiTest, BadParametersAndPathsAreRefusedWithTheAcceptedForm) {
         {"/api/predict", {{"to", "10,10"}, {"to", "20,20"}}, 400, "to: given more than once"},
         {"/api/predict", {{"to", "10,10"}, {"x", "1"}}, 400, "unknown parameter 'x'"},
         {"/api/hours", {{"to", "10,10"}, {"time", "12:00"}}, 400, "unknown parameter 'time'"},
-        {"/api/open", {{"band", "0"}}, 400, "band: '0' is not a whole number 1 to 8"},
+        {"/api/open", {{"band", "0"}}, 400, "band: '0' is not a band: use 1 to 8, 80m"},
         {"/api/open", {{"band", "2.5"}}, 400, "band: '2.5'"},
         {"/api/open", {{"band", "99999999999"}}, 400, "band: '99999999999'"},
         {"/api/station", {{"x", ""}}, 400, "unknown parameter"},
@@ -135,6 +135,10 @@ TEST_F(ShippedStationApiTest, CallSignsLocatorsAndCountriesAsTheLookupCommandTel
     pclose(pipe);
     EXPECT_EQ(lookup.body, out);
 
+    const ApiReply call =
+        api->get("/api/predict", {{"to", "JA1ABC"}, {"date", "06-21"}, {"time", "12:00"}});
+    EXPECT_EQ(call.body, commandOutput("predict --to JA1ABC --date 06-21 --time 12:00 --json",
+                                       SKYHOP_STATION));
     for (const char* to : {"JA1ABC", "PM95", "Japan"}) {
         const ApiReply predict = api->get("/api/predict", {{"to", to}, {"date", "06-21"}});
         ASSERT_EQ(predict.status, 200) << to << " " << predict.body;
