@@ -6,6 +6,7 @@
 #include "ServerTestStation.h"
 #include "server/RequestMoment.h"
 #include "server/StationApi.h"
+#include "support/TestPaths.h"
 
 namespace skyhop::test {
 namespace {
@@ -113,7 +114,7 @@ class ShippedStationApiTest : public StationApiTest {
 protected:
     void SetUp() override {
         previous = std::filesystem::current_path();
-        std::filesystem::current_path(SKYHOP_STATION);
+        std::filesystem::current_path(shippedStationPath());
         source = std::make_unique<StationSource>();
         api = std::make_unique<StationApi>(*source, [this] { return now.load(); });
     }
@@ -125,20 +126,13 @@ TEST_F(ShippedStationApiTest, CallSignsLocatorsAndCountriesAsTheLookupCommandTel
     const ApiReply lookup =
         api->get("/api/lookup", {{"q", "JA1ABC"}, {"date", "2026-06-21"}, {"utc", "12:00"}});
     ASSERT_EQ(lookup.status, 200) << lookup.body;
-    const std::string command = "cd '" SKYHOP_STATION "' && '" SKYHOP_BINARY
-                                "' lookup JA1ABC --date 2026-06-21 --utc 12:00 --json";
-    std::FILE* pipe = popen(command.c_str(), "r");
-    std::string out;
-    char buffer[4096];
-    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
-        out.append(buffer, n);
-    pclose(pipe);
-    EXPECT_EQ(lookup.body, out);
+    EXPECT_EQ(lookup.body, commandOutput("lookup JA1ABC --date 2026-06-21 --utc 12:00 --json",
+                                         shippedStationPath()));
 
     const ApiReply call =
         api->get("/api/predict", {{"to", "JA1ABC"}, {"date", "06-21"}, {"time", "12:00"}});
     EXPECT_EQ(call.body, commandOutput("predict --to JA1ABC --date 06-21 --time 12:00 --json",
-                                       SKYHOP_STATION));
+                                       shippedStationPath()));
     for (const char* to : {"JA1ABC", "PM95", "Japan"}) {
         const ApiReply predict = api->get("/api/predict", {{"to", to}, {"date", "06-21"}});
         ASSERT_EQ(predict.status, 200) << to << " " << predict.body;
