@@ -54,6 +54,10 @@ program next asks for a key. When the script is used up the run ends with status
 is read, and the files it writes are named, from the directory the program is started in.
 
 Exit status: 0 normal end, 1 fatal error, 2 bad usage, bad script or no display.
+Station files and scripts may have CR LF, LF or CR line ends and a UTF-8 byte-order mark; the
+program writes CR LF. A missing or damaged SKYHOP.SCR is drawn afresh from WORLDMAP.DAT.
+Every file is saved whole or not at all (through a symbolic link, to its target). A fatal
+error's report names the file and the reason on its second line.
 
 The clock: the real-time clock is the machine's true UTC, whatever its time zone; the home's
 local clock time is UTC + home longitude / 15 hours, one hour more in months 4 to 10 (the summer

@@ -1,6 +1,7 @@
 #include "geo/DateTimeText.h"
 
 #include <array>
+#include <cfloat>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -48,9 +49,12 @@ float numberAt(std::string_view text, std::size_t position) {
             number += exponent;
         }
     }
-    // Only digits, sign, point and "e" are left, so the C locale's reading applies; out of range
-    // gives the signed infinity or zero.
-    return std::strtof(number.c_str(), nullptr);
+    // Only digits, sign, point and "e" are left, so the C locale's reading applies. Beyond single
+    // precision it is the largest float of that sign (as in the data files), so that no
+    // infinity reaches the model; below, zero.
+    const float value = std::strtof(number.c_str(), nullptr);
+    if (std::isinf(value)) return std::signbit(value) ? -FLT_MAX : FLT_MAX;
+    return value;
 }
 
 DerivedDateTime deriveDateTime(const SelectedDateTime& selected) {
@@ -61,6 +65,8 @@ DerivedDateTime deriveDateTime(const SelectedDateTime& selected) {
     derived.day = numberAt(selected.dateText, 3);
     // T = hours + minutes / 60
     derived.hours = numberAt(selected.timeText, 0) + numberAt(selected.timeText, 3) / 60.0f;
+    // Two figures near the largest float can sum beyond it: the sum stays the largest.
+    if (std::isinf(derived.hours)) derived.hours = std::copysign(FLT_MAX, derived.hours);
     return derived;
 }
 

@@ -17,7 +17,8 @@ struct DerivedDateTime {
     float hours = 0;     // hours + minutes/60, minutes from the 4th character of the time text
 };
 
-// The number at a position: blanks skipped, the longest decimal number there; none gives 0.
+// The number at a position: blanks skipped, the longest decimal number there; none gives 0. One
+// beyond single precision gives the largest float of its sign.
 float numberAt(std::string_view text, std::size_t position);
 DerivedDateTime deriveDateTime(const SelectedDateTime& selected);
 // Whether the numbers read from a date text name a real day: month 1 … 12 and a day 1 … its

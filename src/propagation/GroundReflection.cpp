@@ -1,9 +1,11 @@
 #include "propagation/GroundReflection.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/Constants.h"
 #include "geo/Angles.h"
+#include "propagation/ModelConstants.h"
 
 namespace skyhop {
 
@@ -97,9 +99,9 @@ void groundReflection(float psiDeg, float wavelengthMetres, bool sea, float& mag
 
 void antennaHeightGain(const GroundReflectionTerms& land, float psiDeg, float wavelengthMetres,
                        float heightMetres, float& gainV, float& gainH) {
-    // p = 4π·h·sin ψ/λ
-    const float p =
-        4.0f * Pi * heightMetres * std::sin(psiDeg / DegreesPerRadian) / wavelengthMetres;
+    // p = 4π·h·sin ψ/λ, the height within the model's bound
+    const float h = std::clamp(heightMetres, -model::kMaxAntennaFigure, model::kMaxAntennaFigure);
+    const float p = 4.0f * Pi * h * std::sin(psiDeg / DegreesPerRadian) / wavelengthMetres;
     gainV = heightGain(land.magnitudeV, land.phaseV - p);
     gainH = heightGain(land.magnitudeH, land.phaseH - p);
 }

@@ -24,6 +24,12 @@ float gmtFromLocalTime(float localTime, float TLON, int month) {
     float GMT = localTime - TLON / 15.0f - summerHours(month);
     GMT = subtractIfAbove(GMT, 24.0f);
     if (GMT < 0.0f) GMT += 24.0f;
+    // A local time or longitude far outside the day and the globe (only a damaged file or text
+    // gives one) is brought into the day by whole days; within one day of it, as above.
+    if (!(GMT >= 0.0f && GMT <= 24.0f) && std::isfinite(GMT)) {
+        GMT = std::fmod(GMT, 24.0f);
+        if (GMT < 0.0f) GMT += 24.0f;
+    }
     return GMT;
 }
 

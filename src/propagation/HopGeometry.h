@@ -9,7 +9,8 @@ namespace skyhop {
 
 // GMT = localTime − TLON/15 (hours, TLON degrees East), one hour less in months 4 … 10 (the
 // summer hour that the sun's position takes too), brought once into 0 … 24: 24 subtracted when
-// above 24, 24 added when below 0.
+// above 24, 24 added when below 0; a result still outside (a local time or longitude far beyond
+// the day) by whole days.
 float gmtFromLocalTime(float localTime, float TLON, int month);
 
 // Path angle D between T and R (radians, 0 … π; long path 2π − that). Within about 9 km of each

@@ -13,6 +13,15 @@ inline constexpr float hD = 90.0f;            // absorption height, km
 inline constexpr float POLE_LAT_DEG = 78.3f;  // geomagnetic north pole, degrees North
 inline constexpr float POLE_LON_DEG = 69.0f;  // geomagnetic north pole, degrees West
 
+// The largest antenna height (metres) and gain (dBi) the model takes; figures beyond, which only a
+// damaged SKYHOP.DEF holds, count as these, so that the antenna phase and the sum of the gains
+// stay finite in single precision. Far beyond anything physical, so no real figure changes.
+inline constexpr float kMaxAntennaFigure = 1e30f;
+
+// The largest sunspot number the model takes (either sign); a damaged SKYHOP.DEF's beyond counts
+// as this, so that the E-layer terms stay finite. Far beyond any solar cycle.
+inline constexpr float kMaxSunspotNumber = 1e15f;
+
 // Most hops a path can have: the hop count is a 16-bit signed number.
 inline constexpr int kMaxHops = 32767;
 

@@ -1,5 +1,6 @@
 #include "propagation/Propagation.h"
 
+#include <algorithm>
 #include <array>
 
 #include "core/BandTable.h"
@@ -20,9 +21,11 @@ PathTerms::PathTerms(float TLAT, float TLON_, float RLAT, float RLON, std::int16
                      const SeaTest& seaTest, std::vector<ReflectionPointTrace>* reflectionPoints)
     : TLON(TLON_),
       phiT(TLAT / DEG),
-      lambdaT(-TLON_ / DEG),
+      // A longitude beyond one turn (a damaged file) is taken by whole turns, so that the path's
+      // points come out within 0 … 2π; within ±180 it is used as it stands.
+      lambdaT(-wrappedLongitude(TLON_) / DEG),
       phiR(RLAT / DEG),
-      lambdaR(-RLON / DEG),
+      lambdaR(-wrappedLongitude(RLON) / DEG),
       longPath(pathMode != 0),
       D(pathAngle(phiT, lambdaT, phiR, lambdaR, longPath)),
       hops(hopCount(D, longestHopKm(defaults.minElevationDeg), extraHops)),
@@ -59,7 +62,9 @@ PathTerms::PathTerms(float TLAT, float TLON_, float RLAT, float RLON, std::int16
         ReflectionPointTrace r;
         r.R_LAT = DEG * P.lat;
         r.R_LON = DEG * P.lon;
-        r.x = relativeLon(-r.R_LON, defaults.homeLongitude);
+        // A home longitude beyond one turn (a damaged SKYHOP.DEF) is taken by whole turns, so
+        // that the point lies on the map; within ±180 it is used as it stands.
+        r.x = relativeLon(-r.R_LON, wrappedLongitude(defaults.homeLongitude));
         r.y = r.R_LAT;
         r.sea = seaTest.isSea(r.x, r.y);
         if (reflectionPoints) reflectionPoints->push_back(r);
@@ -75,8 +80,11 @@ PathTerms::PathTerms(float TLAT, float TLON_, float RLAT, float RLON, std::int16
     }
 }
 
-void predictOnPath(const PathTerms& path, std::int16_t month, float day, float localTime, float SSN,
-                   float& Fmuf, float& F_LUF, float& E_CUTOFF, PropagationResults& results) {
+void predictOnPath(const PathTerms& path, std::int16_t month, float day, float localTime,
+                   float givenSSN, float& Fmuf, float& F_LUF, float& E_CUTOFF,
+                   PropagationResults& results) {
+    // A sunspot number beyond the model's bound (a damaged SKYHOP.DEF) counts as the bound.
+    const float SSN = std::clamp(givenSSN, -kMaxSunspotNumber, kMaxSunspotNumber);
     Fmuf = 100.0f;
     F_LUF = 0.0f;
     E_CUTOFF = 0.0f;

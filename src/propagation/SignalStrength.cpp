@@ -1,5 +1,6 @@
 #include "propagation/SignalStrength.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "geo/Angles.h"
@@ -41,7 +42,10 @@ float bandAbsorption(float A, float frequencyMHz, float fH) {
 SignalBudget signalBudget(float homeGainDbi, float txPowerWatts, float TX_LOSS, float dxGainDbi,
                           float RX_LOSS, float wavelengthMetres, float PATH_LOSS) {
     const float PdB = toDecibels(txPowerWatts);
-    return {homeGainDbi + PdB + TX_LOSS + dxGainDbi + RX_LOSS,
+    const auto bounded = [](float gainDbi) {
+        return std::clamp(gainDbi, -model::kMaxAntennaFigure, model::kMaxAntennaFigure);
+    };
+    return {bounded(homeGainDbi) + PdB + TX_LOSS + bounded(dxGainDbi) + RX_LOSS,
             2.0f * toDecibels(wavelengthMetres) - PATH_LOSS};
 }
 

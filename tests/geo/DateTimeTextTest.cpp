@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cfloat>
 #include <string>
 
 #include "geo/DateTimeText.h"
@@ -20,18 +21,21 @@ TEST_P(NumberAtTest, ReadsTheLongestDecimalNumberAtThePosition) {
     EXPECT_EQ(numberAt(c.text, c.position), c.expected) << '"' << c.text << "\" @" << c.position;
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, NumberAtTest,
-                         ::testing::Values(NumberCase{"06-21-2026", 0, 6},
-                                           NumberCase{"06-21-2026", 3, 21},
-                                           NumberCase{"12:34:56", 3, 34},
-                                           NumberCase{"  7:35", 0, 7},   // blanks skipped
-                                           NumberCase{"1.5x", 0, 1.5f},  // decimal point
-                                           NumberCase{"-3-", 0, -3},     // sign
-                                           NumberCase{"1E2", 0, 100},    // exponent
-                                           NumberCase{"2E", 0, 2},       // no exponent digits
-                                           NumberCase{"ab", 0, 0},       // no number
-                                           NumberCase{"-", 0, 0}, NumberCase{"", 0, 0},
-                                           NumberCase{"12", 3, 0}));  // past the end
+INSTANTIATE_TEST_SUITE_P(
+    Texts, NumberAtTest,
+    ::testing::Values(NumberCase{"06-21-2026", 0, 6}, NumberCase{"06-21-2026", 3, 21},
+                      NumberCase{"12:34:56", 3, 34}, NumberCase{"  7:35", 0, 7},  // blanks skipped
+                      NumberCase{"1.5x", 0, 1.5f},                                // decimal point
+                      NumberCase{"-3-", 0, -3},                                   // sign
+                      NumberCase{"1E2", 0, 100},                                  // exponent
+                      NumberCase{"2E", 0, 2},  // no exponent digits
+                      NumberCase{"ab", 0, 0},  // no number
+                      NumberCase{"-", 0, 0}, NumberCase{"", 0, 0},
+                      NumberCase{"12", 3, 0},  // past the end
+                      // beyond single precision: the largest float, so
+                      // that "12:1E39" gives no infinite time
+                      NumberCase{"12:1E39", 3, FLT_MAX}, NumberCase{"-1E39", 0, -FLT_MAX},
+                      NumberCase{"1E-50", 0, 0}));
 
 struct DeriveCase {
     std::string date;
@@ -60,7 +64,11 @@ INSTANTIATE_TEST_SUITE_P(
                       DeriveCase{"12-31", "7:35", 11, 31, 7 + 5 / 60.0f},
                       DeriveCase{"12-31", "10:59", 11, 31, 10 + 59 / 60.0f},
                       DeriveCase{"13-40", "25:99", 12, 40, 25 + 99 / 60.0f},  // unchecked
-                      DeriveCase{"", "", -1, 0, 0}));
+                      DeriveCase{"", "", -1, 0, 0},
+                      // beyond single precision: the largest float, never an infinity
+                      DeriveCase{"06-21", "12:1E39", 5, 21, 12 + FLT_MAX / 60.0f},
+                      DeriveCase{"06-1E39", "1E39:1E39", 5, FLT_MAX, FLT_MAX},
+                      DeriveCase{"06-21", "-1E39:-1E39", 5, 21, -FLT_MAX}));
 
 // Read by the fixed positions as the terminator reads them: "6-21" is 1 June, a real day.
 struct RangeCase {

@@ -49,7 +49,11 @@ INSTANTIATE_TEST_SUITE_P(BothWays, GmtTest,
                          testing::Values(GmtCase{-75, 22.5f, 1, 3.5f}, GmtCase{120, 6, 12, 22},
                                          GmtCase{0, 12, 1, 12}, GmtCase{-150, 20, 2, 6},
                                          GmtCase{0, 24, 3, 24}, GmtCase{0, 0, 11, 0},
-                                         GmtCase{15, 1, 12, 0}));
+                                         GmtCase{15, 1, 12, 0},
+                                         // far beyond one day: by whole days
+                                         GmtCase{0, 24 * 1000 + 5.5f, 1, 5.5f},
+                                         GmtCase{-15 * 24 * 1000, 2, 1, 2},
+                                         GmtCase{0, -24 * 1000 + 1, 1, 1}));
 
 // From April to October the clock is an hour ahead of the sun, as the terminator has it.
 INSTANTIATE_TEST_SUITE_P(SummerHour, GmtTest,

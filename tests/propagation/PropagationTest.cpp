@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <cfloat>
 #include <cmath>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "PredictionRun.h"
@@ -289,6 +292,68 @@ INSTANTIATE_TEST_SUITE_P(
                     DegenerateCase{"no power", 40, -75, 51.5f, 0, 0, 3, 0},
                     DegenerateCase{"negative power", 40, -75, 51.5f, 0, 0, 3, -10},
                     DegenerateCase{"negative extra hops", 40, -75, 51.5f, 0, 0, 3, 100, -9}));
+
+// Figures only a damaged SKYHOP.DEF or text gives (found by fuzzing the model): the results stay
+// finite, GMT within the day and the reflection points on the map.
+struct AbsurdCase {
+    const char* name;
+    void (*spoil)(PredictionRun& p);
+};
+
+class AbsurdInputTest : public testing::TestWithParam<AbsurdCase> {};
+
+TEST_P(AbsurdInputTest, GiveFiniteResultsOnTheMap) {
+    PredictionRun p;
+    p.RLAT = -33.9f;  // several hops, so that there are reflection points
+    p.RLON = 151.2f;
+    GetParam().spoil(p);
+    const FakeSea sea([](float x, float y) {
+        EXPECT_TRUE(x >= -180 && x <= 180 && y >= -90 && y <= 90) << x << "," << y;
+        return x > 0;
+    });
+    p.run(sea);
+    expectFinite(p, GetParam().name);
+    EXPECT_GE(p.results.GMT, 0);
+    EXPECT_LE(p.results.GMT, 24);
+    EXPECT_GT(sea.calls, 0);
+    for (const ControlPointTrace& cp : p.results.controlPoints) {
+        EXPECT_TRUE(cp.C_LON >= 0 && cp.C_LON < 2 * model::PI) << cp.C_LON;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, AbsurdInputTest,
+    testing::Values(AbsurdCase{"antenna heights of 1E38 m",
+                               [](PredictionRun& p) {
+                                   for (int i = 0; i < kBandCount; ++i) {
+                                       p.defaults.homeAntenna[i].heightMetres = FLT_MAX;
+                                       p.defaults.dxAntenna[i].heightMetres = -2.5e38f;
+                                   }
+                               }},
+                    AbsurdCase{"antenna gains of 1E38 dBi",
+                               [](PredictionRun& p) {
+                                   for (int i = 0; i < kBandCount; ++i) {
+                                       p.defaults.homeAntenna[i].gainDbi = FLT_MAX;
+                                       p.defaults.dxAntenna[i].gainDbi = FLT_MAX;
+                                   }
+                               }},
+                    AbsurdCase{"local time 12:1E39",
+                               [](PredictionRun& p) { p.localTime = FLT_MAX; }},
+                    AbsurdCase{"DX longitude 5E8", [](PredictionRun& p) { p.RLON = 5.4e8f; }},
+                    AbsurdCase{"home longitude -1000", [](PredictionRun& p) { p.TLON = -1000; }},
+                    AbsurdCase{"sunspot number 1E38", [](PredictionRun& p) { p.SSN = 1e38f; }},
+                    AbsurdCase{"sunspot number -1E38", [](PredictionRun& p) { p.SSN = -1e38f; }},
+                    AbsurdCase{"local time -1E30", [](PredictionRun& p) { p.localTime = -1e30f; }},
+                    AbsurdCase{"home longitude 1000 in the file",
+                               [](PredictionRun& p) { p.defaults.homeLongitude = 1000; }},
+                    AbsurdCase{"home longitude -1E38 in the file",
+                               [](PredictionRun& p) { p.defaults.homeLongitude = -1e38f; }}),
+    [](const auto& testCase) {
+        std::string name = testCase.param.name;
+        for (char& c : name)
+            if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+        return name;
+    });
 
 TEST(Degenerate, CoincidentStationsGiveOneVerticalHop) {
     PredictionRun p;
