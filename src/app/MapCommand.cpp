@@ -92,7 +92,7 @@ int mapMain(int argc, char** argv) {
         if (!ssn.empty()) {
             request.ssn = parseSunspotOption(ssn);
             if (!request.ssn)
-                throw BadArgument{"--ssn '" + ssn + "': use a number 0 to 1000 or auto"};
+                throw BadArgument{"--ssn '" + ssn + "': use a number 0 to 300 or auto"};
         }
     };
     return runSubcommand("map", app, parse, [&] { return runCoverage(request); });

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "core/StationLimits.h"
 #include "geo/DateTimeText.h"
 #include "lookup/SolarCycle.h"
 #include "shell/Program.h"
@@ -23,7 +24,8 @@ constexpr std::size_t kMaxSolarFileBytes = 4u << 20;
 std::optional<SunspotOption> parseSunspotOption(std::string_view text) {
     if (text == "auto") return SunspotOption{true, std::nullopt};
     const std::optional<float> value = parseDecimal(text);
-    if (!value || *value < 0 || *value > 1000) return std::nullopt;
+    // The range the defaults screen takes: the prediction works within it.
+    if (!value || !kSunspotEntryLimit.contains(*value)) return std::nullopt;
     return SunspotOption{false, *value};
 }
 
@@ -31,7 +33,7 @@ Parsed<SunspotOption> parseOptionSunspots(std::string_view text) {
     std::optional<SunspotOption> option = parseSunspotOption(text);
     if (option) return {option, {}};
     return {std::nullopt,
-            "'" + std::string(text) + "' is not a sunspot number: use 0 to 1000 or auto"};
+            "'" + std::string(text) + "' is not a sunspot number: use 0 to 300 or auto"};
 }
 
 SunspotUsed chooseSunspots(const std::optional<SunspotOption>& option, float fileValue, int year,

@@ -145,7 +145,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, PredictArguments,
                                            "--to 40,75 extra", "--to 40,75 --time", "--to 95,75",
                                            "--to 40,75 --time 12:1E39", "--to 40,75 --date 13-01",
                                            "--to 40,75 --date 02-30",
-                                           "--to 40,75 --hours --date 00-10"));
+                                           "--to 40,75 --hours --date 00-10",
+                                           "--to 40,75 --ssn 301"));
 
 // Values read whole and checked: the message names the option and quotes the value.
 struct RefusedValue {
