@@ -40,7 +40,7 @@ int mapMain(int argc, char** argv) {
     when.addTo(app);
     std::string ssn;
     app.add_option("--ssn", ssn,
-                   "the sunspot number instead of SKYHOP.DEF's: a number 0 ... 1000, or auto "
+                   "the sunspot number instead of SKYHOP.DEF's: a number 0 ... 300, or auto "
                    "for the month's value in SOLAR.JSON")
         ->type_name("N|auto");
     app.add_flag("--long", request.longPath, "the long path instead of the short one");
