@@ -10,6 +10,7 @@
 #include "frontend/PngWriter.h"
 #include "propagation/FeasibleBand.h"
 #include "shell/Program.h"
+#include "surface/ColourRoles.h"
 #include "surface/Surface.h"
 
 namespace skyhop {
@@ -22,15 +23,6 @@ constexpr int kRightPx = 599;
 constexpr int kTopPx = 28;
 constexpr int kBottomPx = 307;
 constexpr int kHours = 24;
-
-constexpr int kTextColour = 7;
-constexpr int kTitleColour = 15;
-constexpr int kFrameColour = 7;
-constexpr int kMufColour = 14;
-constexpr int kLufColour = 12;
-constexpr int kCutoffColour = 13;
-constexpr int kOpenColour = 10;
-constexpr int kShutColour = 6;
 
 struct Axes {
     float topMHz;
@@ -76,9 +68,9 @@ void drawBands(Surface& surface, const Axes& axes, const std::vector<HourPredict
             const float x1 = std::round(axes.x(h - 0.5f)), x2 = std::round(axes.x(h + 0.5f)) - 1;
             if (open) {
                 for (int dy = -1; dy <= 1; ++dy)
-                    surface.drawLine(x1, y + dy, x2, y + dy, kOpenColour);
+                    surface.drawLine(x1, y + dy, x2, y + dy, colour::kChartOpen);
             } else {
-                surface.drawLine(x1, y, x2, y, kShutColour);
+                surface.drawLine(x1, y, x2, y, colour::kChartShut);
             }
         }
     }
@@ -88,33 +80,34 @@ void drawFrequencyAxis(Surface& surface, const Axes& axes) {
     const int step = axes.topMHz > 50.0f ? 10 : 5;
     for (int f = 0; f <= static_cast<int>(axes.topMHz); f += step) {
         const float y = std::round(axes.y(static_cast<float>(f)));
-        surface.drawLine(kLeftPx - 5, y, kLeftPx - 2, y, kFrameColour);
+        surface.drawLine(kLeftPx - 5, y, kLeftPx - 2, y, colour::kChartFrame);
         char label[16];
         std::snprintf(label, sizeof label, "%3d", f);
-        printAt(surface, rowAt(y), 5, label, kTextColour);
+        printAt(surface, rowAt(y), 5, label, colour::kChartText);
     }
-    printAt(surface, 2, 5, "MHz", kTextColour);
+    printAt(surface, 2, 5, "MHz", colour::kChartText);
     for (int i = 0; i < kBandCount; ++i) {
         char label[8];
         std::snprintf(label, sizeof label, "%4.1f", static_cast<double>(BandTable[i].frequencyMHz));
-        printAt(surface, rowAt(axes.y(BandTable[i].frequencyMHz)), 77, label, kTextColour);
+        printAt(surface, rowAt(axes.y(BandTable[i].frequencyMHz)), 77, label, colour::kChartText);
     }
 }
 
 void drawHourAxis(Surface& surface, const Axes& axes, float gmtOffsetHours) {
     for (int h = 0; h < kHours; ++h) {
         const float x = std::round(axes.x(static_cast<float>(h)));
-        surface.drawLine(x, kBottomPx + 2, x, kBottomPx + (h % 3 == 0 ? 6 : 3), kFrameColour);
+        surface.drawLine(x, kBottomPx + 2, x, kBottomPx + (h % 3 == 0 ? 6 : 3),
+                         colour::kChartFrame);
         if (h % 3 != 0) continue;
         char label[16];
         std::snprintf(label, sizeof label, "%02d", h);
-        printAt(surface, 23, columnAt(x), label, kTextColour);
+        printAt(surface, 23, columnAt(x), label, colour::kChartText);
     }
     char text[80];
     std::snprintf(text, sizeof text, "Local time at home, hours (GMT = local %+.1f h)",
                   static_cast<double>(gmtOffsetHours));
     const std::string axis = text;
-    printAt(surface, 24, 42 - static_cast<int>(axis.size()) / 2, axis, kTextColour);
+    printAt(surface, 24, 42 - static_cast<int>(axis.size()) / 2, axis, colour::kChartText);
 }
 
 // Row 25: a sample line beside each name.
@@ -123,11 +116,11 @@ void drawLegend(Surface& surface) {
         const char* name;
         int colour;
     };
-    const Entry entries[] = {{"Fmuf", kMufColour},
-                             {"F.LUF", kLufColour},
-                             {"E.CUTOFF", kCutoffColour},
-                             {"band open", kOpenColour},
-                             {"band shut", kShutColour}};
+    const Entry entries[] = {{"Fmuf", colour::kChartMuf},
+                             {"F.LUF", colour::kChartLuf},
+                             {"E.CUTOFF", colour::kChartCutoff},
+                             {"band open", colour::kChartOpen},
+                             {"band shut", colour::kChartShut}};
     int column = 4;
     for (const Entry& e : entries) {
         const float x1 = static_cast<float>((column - 1) * kCellWidthPx);
@@ -164,7 +157,7 @@ void drawHoursChart(Surface& surface, const std::vector<HourPrediction>& hours,
     }
     heading = heading.substr(0, kTextColumns);
     printAt(surface, 1, 1 + (kTextColumns - static_cast<int>(heading.size())) / 2, heading,
-            kTitleColour);
+            colour::kChartTitle);
     drawFrequencyAxis(surface, axes);
     // The offset the model applies: the home longitude, and the summer hour in months 4 … 10.
     const float gmtOffset = hours.empty() ? 0.0f
@@ -173,7 +166,7 @@ void drawHoursChart(Surface& surface, const std::vector<HourPrediction>& hours,
     drawHourAxis(surface, axes, gmtOffset);
     drawLegend(surface);
 
-    surface.drawBox(kLeftPx - 1, kTopPx - 1, kRightPx + 1, kBottomPx + 1, kFrameColour);
+    surface.drawBox(kLeftPx - 1, kTopPx - 1, kRightPx + 1, kBottomPx + 1, colour::kChartFrame);
     surface.setViewport(kLeftPx, kTopPx, kRightPx, kBottomPx);
     drawBands(surface, axes, hours);
     std::vector<float> muf, luf, cutoff;
@@ -182,9 +175,9 @@ void drawHoursChart(Surface& surface, const std::vector<HourPrediction>& hours,
         luf.push_back(h.outcome.F_LUF);
         cutoff.push_back(h.outcome.E_CUTOFF);
     }
-    drawCurve(surface, axes, cutoff, kCutoffColour);
-    drawCurve(surface, axes, luf, kLufColour);
-    drawCurve(surface, axes, muf, kMufColour);
+    drawCurve(surface, axes, cutoff, colour::kChartCutoff);
+    drawCurve(surface, axes, luf, colour::kChartLuf);
+    drawCurve(surface, axes, muf, colour::kChartMuf);
     surface.clearViewportSetting();
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "surface/ColourRoles.h"
 #include "surface/Font8x14.h"
 
 namespace skyhop {
@@ -14,7 +15,6 @@ constexpr std::uint32_t kTextRgb = 0xF0F0F0;
 constexpr std::uint32_t kOutlineRgb = 0x000000;
 constexpr std::uint32_t kTerminatorRgb = 0xFFFFFF;
 constexpr std::uint32_t kHomeRgb = 0xFF3030;
-constexpr int kBorderColour = 7;
 
 // Frame layout at scale 1, pixel rows from the top.
 constexpr int kTitleTopPx = 2;
@@ -131,9 +131,9 @@ MapMarks mapMarks(const Screen& displayed, const Screen& geography) {
         for (int x = 0; x < kMapAreaWidthPx; ++x) {
             const int px = kMapAreaLeftPx + x, py = kMapAreaTopPx + y;
             MapMark& mark = m.marks[static_cast<std::size_t>(y) * kMapAreaWidthPx + x];
-            if (geography.pixel(px, py) == kBorderColour) {
+            if (geography.pixel(px, py) == colour::kOutline) {
                 mark = MapMark::Outline;
-            } else if (displayed.pixel(px, py) == kBorderColour) {
+            } else if (displayed.pixel(px, py) == colour::kOutline) {
                 mark = MapMark::Terminator;
             }
         }

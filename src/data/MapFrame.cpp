@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "surface/ColourRoles.h"
 #include "surface/Surface.h"
 
 namespace skyhop {
 
 namespace {
 
-constexpr int kOutlineColour = 7;
 constexpr float kPolylineJumpFraction = 0.3f;  // of the span: a jump that crosses the map
 
 }  // namespace
@@ -66,8 +66,8 @@ void drawPolyline(Surface& surface, int colour, std::span<const float> xs,
 void setUpMapFrame(Surface& surface, MapFrame& frame) {
     surface.setColour(2, 0);
     setMapWindow(surface, -180.0f, 180.0f, -90.0f, 90.0f, frame.x, frame.y);
-    setMapViewport(surface, kOutlineColour, 200, 600, 17, 300, frame.x, frame.y, 30.0f, 15.0f);
-    surface.drawBox(-179.5f, -89.5f, 179.5f, 89.5f, kOutlineColour);
+    setMapViewport(surface, colour::kOutline, 200, 600, 17, 300, frame.x, frame.y, 30.0f, 15.0f);
+    surface.drawBox(-179.5f, -89.5f, 179.5f, 89.5f, colour::kOutline);
     surface.setColour(2);
 }
 

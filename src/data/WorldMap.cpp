@@ -6,6 +6,7 @@
 
 #include "data/TextItemReader.h"
 #include "geo/Angles.h"
+#include "surface/ColourRoles.h"
 #include "surface/NumberText.h"
 #include "surface/Surface.h"
 
@@ -13,7 +14,6 @@ namespace skyhop {
 
 namespace {
 
-constexpr int kOutlineColour = 7;
 constexpr float kEndLatitude = 900.0f;   // |a| above: end of the data
 constexpr float kBreakLatitude = 91.0f;  // |a| above: end of the outline piece
 constexpr float kJumpDeg = 20.0f;        // a longer step starts a new piece
@@ -65,7 +65,7 @@ public:
 
     // Draws the piece, updates the progress line and empties the piece.
     void flush() {
-        drawPolyline(surface_, kOutlineColour, piece.lons(), piece.lats(), piece.size(), frame_.x,
+        drawPolyline(surface_, colour::kOutline, piece.lons(), piece.lats(), piece.size(), frame_.x,
                      frame_.y);
         surface_.setColour(2);
         surface_.moveCursor(1, 1);

@@ -4,6 +4,8 @@
 #include <charconv>
 #include <string>
 
+#include "core/BandTable.h"
+
 namespace skyhop {
 
 namespace {
@@ -14,14 +16,14 @@ struct BandName {
 };
 
 // In the order of the program's band table, 3.5 … 28.5 MHz.
-constexpr std::array<BandName, 8> kBands = {{{"80", 3.5f, 4.0f},
-                                             {"40", 7.0f, 7.3f},
-                                             {"30", 10.0f, 10.15f},
-                                             {"20", 14.0f, 14.35f},
-                                             {"17", 18.0f, 18.168f},
-                                             {"15", 21.0f, 21.45f},
-                                             {"12", 24.5f, 24.99f},
-                                             {"10", 28.0f, 29.7f}}};
+constexpr std::array<BandName, kBandCount> kBands = {{{"80", 3.5f, 4.0f},
+                                                      {"40", 7.0f, 7.3f},
+                                                      {"30", 10.0f, 10.15f},
+                                                      {"20", 14.0f, 14.35f},
+                                                      {"17", 18.0f, 18.168f},
+                                                      {"15", 21.0f, 21.45f},
+                                                      {"12", 24.5f, 24.99f},
+                                                      {"10", 28.0f, 29.7f}}};
 
 std::string folded(std::string_view text) {
     std::string out;
@@ -54,7 +56,7 @@ std::optional<int> parseBandName(std::string_view text) {
         std::from_chars(name.data(), name.data() + name.size(), value, std::chars_format::fixed);
     if (name.empty() || ec != std::errc() || end != name.data() + name.size()) return std::nullopt;
     const bool whole = name.find('.') == std::string::npos;
-    if (!mhz && whole && value >= 1 && value <= 8) return static_cast<int>(value);
+    if (!mhz && whole && value >= 1 && value <= kBandCount) return static_cast<int>(value);
     for (std::size_t i = 0; i < kBands.size(); ++i) {
         if (value >= kBands[i].lowMHz && value <= kBands[i].highMHz) return static_cast<int>(i) + 1;
     }

@@ -8,6 +8,7 @@
 #include "geo/SunPosition.h"
 #include "geo/TerminatorCurve.h"
 #include "mapdraw/DaySide.h"
+#include "surface/ColourRoles.h"
 #include "surface/Surface.h"
 
 namespace skyhop {
@@ -16,10 +17,6 @@ namespace {
 
 constexpr float kFrameX = 179.5f;  // corners of the map frame box, world units
 constexpr float kFrameY = 89.5f;
-constexpr int kTerminatorColour = 7;
-constexpr int kDaylightColour = 4;
-constexpr int kStatusColour = 14;
-constexpr int kTextColour = 2;
 constexpr int kStatusRow = 3;
 constexpr int kStatusColumn = 26;
 constexpr int kStatusBlanks = 79;
@@ -50,21 +47,21 @@ DerivedDateTime drawTerminator(Surface& surface, const MapFrame& frame,
         sunPosition(derived.monthIndex, derived.day, derived.hours, homeLongitude);
     const TerminatorCurve curve = terminatorCurve(sun, homeLongitude);
     for (const TerminatorPiece& piece : curve.pieces) {
-        drawPolyline(surface, kTerminatorColour, piece.x, piece.y, static_cast<int>(piece.x.size()),
+        drawPolyline(surface, colour::kOutline, piece.x, piece.y, static_cast<int>(piece.x.size()),
                      frame.x, frame.y);
     }
-    surface.drawBox(-kFrameX, -kFrameY, kFrameX, kFrameY, kTerminatorColour);  // the map frame
-    surface.floodFill(curve.seedX, curve.seedLat, kDaylightColour, kTerminatorColour);
-    fillRestOfDaySide(surface, frame, sun, homeLongitude, kFrameX, kFrameY, kDaylightColour,
-                      kTerminatorColour);
+    surface.drawBox(-kFrameX, -kFrameY, kFrameX, kFrameY, colour::kOutline);  // the map frame
+    surface.floodFill(curve.seedX, curve.seedLat, colour::kDaylight, colour::kOutline);
+    fillRestOfDaySide(surface, frame, sun, homeLongitude, kFrameX, kFrameY, colour::kDaylight,
+                      colour::kOutline);
 
-    surface.setColour(kStatusColour);
+    surface.setColour(colour::kHighlight);
     surface.moveCursor(kStatusRow, 1);
     surface.print(std::string(kStatusBlanks, ' '));
     surface.moveCursor(kStatusRow, kStatusColumn);
     surface.printFormatted(kStatusFormat, {dayText, monthName(derived.monthIndex), hourText,
                                            minuteText, sunspotNumber});
-    surface.setColour(kTextColour);
+    surface.setColour(colour::kText);
     return derived;
 }
 

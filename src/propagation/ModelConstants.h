@@ -2,11 +2,13 @@
 // Constants of the propagation model. The model carries its own π; an angle in degrees divided by
 // DEG is the angle in radians.
 
+#include "core/Constants.h"
+
 namespace skyhop::model {
 
 inline constexpr float PI = 3.141593f;
 inline constexpr float DEG = 180.0f / PI;     // degrees per radian with the model's π
-inline constexpr float Re = 6364.0f;          // Earth radius, km
+inline constexpr float Re = EarthRadiusKm;    // Earth radius, km: the program's one value
 inline constexpr float hF = 300.0f;           // F-layer reflection height, km
 inline constexpr float hE = 110.0f;           // E-layer height, km
 inline constexpr float hD = 90.0f;            // absorption height, km

@@ -8,6 +8,7 @@
 #include "mapdraw/Terminator.h"
 #include "shell/DateTimeDialog.h"
 #include "shell/Program.h"
+#include "surface/ColourRoles.h"
 #include "surface/Surface.h"
 
 namespace skyhop {
@@ -17,8 +18,6 @@ namespace {
 constexpr float kImageLeft = -180.0f;  // lower-left corner of the map image, world units
 constexpr float kImageBottom = -90.0f;
 constexpr int kSoftKeyRow = 25;
-constexpr int kSoftKeyNumberColour = 2;
-constexpr int kSoftKeyLabelColour = 14;
 
 }  // namespace
 
@@ -37,9 +36,9 @@ void drawMapLayers(Program& program) {
 void drawSoftKeyLine(Surface& surface) {
     surface.moveCursor(kSoftKeyRow, 1);
     for (int n = 1; n <= 9; ++n) {
-        surface.setColour(kSoftKeyNumberColour);
+        surface.setColour(colour::kText);
         surface.print(" F" + std::to_string(n));
-        surface.setColour(kSoftKeyLabelColour);
+        surface.setColour(colour::kHighlight);
         surface.print(SoftKeyLabels[n]);
     }
 }

@@ -5,6 +5,7 @@
 #include "core/StationLimits.h"
 #include "propagation/report/SignalReport.h"
 #include "shell/Program.h"
+#include "surface/ColourRoles.h"
 #include "surface/Surface.h"
 
 namespace skyhop {
@@ -16,8 +17,6 @@ constexpr std::size_t kTitleWidth = 49;
 constexpr int kTitleColumn = 26;
 constexpr int kTitleBlankWidth = 54;
 constexpr int kSummaryWidth = 24;
-constexpr int kHighlightColour = 14;
-constexpr int kNormalColour = 2;
 
 void blankFrom(Surface& surface, int row, int column, int width, bool lineBreak) {
     surface.moveCursor(row, column);
@@ -80,7 +79,7 @@ PredictionOutcome runPrediction(Program& program, int slot) {
     const DxStation& station = program.candidates.slot(slot);
 
     blankFrom(surface, 1, kTitleColumn, kTitleBlankWidth, false);
-    surface.setColour(kHighlightColour);
+    surface.setColour(colour::kHighlight);
     surface.print(predictionTitle(station.prefix, station.label));
 
     const PredictionOutcome out = predictPath(program, station);
@@ -99,7 +98,7 @@ PredictionOutcome runPrediction(Program& program, int slot) {
     blankFrom(surface, 3, 1, kSummaryWidth, false);
     surface.printFormatted("Az=#### El=###.# deg",
                            {out.summary.azimuthDeg, program.prediction.ELEV});
-    surface.setColour(kNormalColour);
+    surface.setColour(colour::kText);
 
     showSignalReport(surface, program.prediction, Fmuf, F_LUF);
     drawGreatCirclePath(surface, program.frame, out.dx, out.mode, out.home, program.path);

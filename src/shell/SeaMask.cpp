@@ -3,6 +3,7 @@
 #include "data/MapFrame.h"
 #include "data/MapImage.h"
 #include "mapdraw/MapAreas.h"
+#include "surface/ColourRoles.h"
 #include "surface/FatalError.h"
 #include "surface/Surface.h"
 
@@ -10,7 +11,6 @@ namespace skyhop {
 
 namespace {
 
-constexpr int kSeaColour = 1;
 constexpr float kImageLeft = -180.0f;  // lower-left corner of the map image, world units
 constexpr float kImageBottom = -90.0f;
 
@@ -46,7 +46,7 @@ const Screen& SeaMask::geography() const {
 }
 
 bool SeaMask::isSea(float x, float y) const {
-    return surface_->screen().pixel(surface_->toPixelX(x), surface_->toPixelY(y)) == kSeaColour;
+    return surface_->screen().pixel(surface_->toPixelX(x), surface_->toPixelY(y)) == colour::kSea;
 }
 
 }  // namespace skyhop

@@ -170,7 +170,6 @@ private:
     void blankRows(int firstRow, int lastRow, int columns);
     void putChar(char c);
     void lineBreak();
-    void plot(int x, int y, int colour);  // clipped to the viewport
     void drawPixelLine(int x0, int y0, int x1, int y1, int colour);
     Key readKeyForInput();
 

@@ -81,10 +81,6 @@ int Surface::toPixelY(float y) const {
     return saturatedPixel(vy1_, (wy2_ - y) * static_cast<float>(vy2_ - vy1_) / (wy2_ - wy1_));
 }
 
-void Surface::plot(int x, int y, int colour) {
-    if (viewport().contains(x, y)) screen_.setPixel(x, y, static_cast<std::uint8_t>(colour & 15));
-}
-
 void Surface::drawPixelLine(int x0, int y0, int x1, int y1, int colour) {
     drawClippedLine(screen_, viewport(), x0, y0, x1, y1, static_cast<std::uint8_t>(colour & 15));
 }
