@@ -18,7 +18,8 @@ constexpr int kSummaryRowCount = 3;
 
 }  // namespace
 
-std::vector<HourPrediction> predictEveryHour(Program& program, const std::string& dateText) {
+std::vector<HourPrediction> predictEveryHour(Program& program, const std::string& dateText,
+                                             MapWork work) {
     Surface& surface = program.surface;
     const std::string date = dateText.empty()
                                  ? homeClockTexts(surface, program.defaults.homeLongitude).dateText
@@ -30,9 +31,9 @@ std::vector<HourPrediction> predictEveryHour(Program& program, const std::string
         char time[8];
         std::snprintf(time, sizeof time, "%02d:00", hour);
         h.timeText = time;
-        drawMapAt(program, date, h.timeText);
+        drawMapAt(program, date, h.timeText, work);
         clearDialogPanel(surface);
-        h.outcome = runPrediction(program, 1);
+        h.outcome = runPredictionFor(program, 1, work);
         h.results = program.prediction;
         for (int row = 1; row <= kSummaryRowCount; ++row)
             h.summaryRows.push_back(rowText(surface.screen(), row));

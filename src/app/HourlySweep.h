@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "propagation/Propagation.h"
+#include "shell/OffscreenStation.h"
 #include "shell/PredictionRun.h"
 
 namespace skyhop {
@@ -22,7 +23,8 @@ struct HourPrediction {
 
 // Hours 0 … 23 for slot 1 of program.candidates with program.pathMode; the station is loaded
 // (loadStationOffscreen). An empty date text takes the clock's. Each hour clears the dialog panel
-// before its run, as the Lat/Lon dialog does.
-std::vector<HourPrediction> predictEveryHour(Program& program, const std::string& dateText);
+// before its run, as the Lat/Lon dialog does. Both kinds of map work give the same hours.
+std::vector<HourPrediction> predictEveryHour(Program& program, const std::string& dateText,
+                                             MapWork work = MapWork::FullRedraw);
 
 }  // namespace skyhop

@@ -93,7 +93,8 @@ int runHours(const HoursRequest& request) {
     const SunspotUsed sunspots = applySunspots(*program, request.ssn, request.date);
     fillTypedPosition(program->candidates, request.latitude, request.longitudeWest);
     program->pathMode = request.longPath ? PathMode::Long : PathMode::Short;
-    const std::vector<HourPrediction> hours = predictEveryHour(*program, request.date);
+    const std::vector<HourPrediction> hours =
+        predictEveryHour(*program, request.date, MapWork::PredictionOnly);
     if (!request.chartPath.empty()) {
         writeHoursChart(hours, program->candidates.slot(1).label, request.chartPath);
     }

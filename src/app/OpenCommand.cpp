@@ -95,7 +95,7 @@ int run(const OpenRequest& request) {
     const SelectedDateTime texts =
         selectedTexts(request.when, surface.clockReading(), program->defaults.homeLongitude);
     const SunspotUsed sunspots = applySunspots(*program, request.ssn, texts.dateText);
-    drawMapAt(*program, texts.dateText, texts.timeText);
+    drawMapAt(*program, texts.dateText, texts.timeText, MapWork::PredictionOnly);
     const std::vector<OpenStation> stations = findOpenStations(*program, request.band);
     if (request.json) {
         std::cout << openStationsJson(stations, &sunspots).dump(2) << '\n';

@@ -38,16 +38,17 @@ struct PredictRequest {
     bool explain = false;
 };
 
-// The main screen as the interactive program draws it, then the run for the DX.
+// The station and the date and time as the interactive program takes them, then the run for
+// the DX; no map drawn, since nothing of it shows.
 PredictionOutcome predict(Program& program, const PredictRequest& request, SunspotUsed& sunspots) {
     loadStationOffscreen(program);
     const SelectedDateTime texts =
         selectedTexts(request.when, program.surface.clockReading(), program.defaults.homeLongitude);
     sunspots = applySunspots(program, request.ssn, texts.dateText);  // the status line shows it
-    drawMapAt(program, texts.dateText, texts.timeText);
+    drawMapAt(program, texts.dateText, texts.timeText, MapWork::PredictionOnly);
     fillDxSlot(program.candidates, request.dx);
     program.pathMode = request.longPath ? PathMode::Long : PathMode::Short;
-    return runPrediction(program, 1);
+    return runPredictionFor(program, 1, MapWork::PredictionOnly);
 }
 
 FloatJson explainJson(const std::array<BandVerdict, kBandCount>& verdicts, float Fmuf,

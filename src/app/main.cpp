@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/HelperProgram.h"
 #include "app/LookupCommand.h"
 #include "app/MapCommand.h"
 #include "app/OpenCommand.h"
@@ -19,11 +20,9 @@
 #include "app/StationDirectory.h"
 #include "app/StationInit.h"
 #include "app/SubcommandRunner.h"
-#include "app/WindowLauncher.h"
 #include "frontend/MachineClock.h"
 #include "frontend/ScriptParser.h"
 #include "frontend/ScriptPlatform.h"
-#include "server/ServeCommand.h"
 #include "shell/Program.h"
 #include "surface/FatalError.h"
 #include "surface/Surface.h"
@@ -98,7 +97,7 @@ int main(int argc, char** argv) {
     if (argc >= 2 && std::strcmp(argv[1], "solar") == 0)
         return skyhop::solarMain(argc - 1, argv + 1);
     if (argc >= 2 && std::strcmp(argv[1], "serve") == 0)
-        return skyhop::serveMain(argc - 1, argv + 1);
+        return skyhop::runHelperProgram(executablePath(argv[0]), skyhop::kServeProgramName, argv);
 
     CLI::App app{"SKYHOP: HF propagation and DX mapping. Without options it opens the window.",
                  "skyhop"};

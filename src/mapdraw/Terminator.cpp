@@ -38,11 +38,6 @@ DerivedDateTime drawTerminator(Surface& surface, const MapFrame& frame,
                                const SelectedDateTime& selected, float homeLongitude,
                                float sunspotNumber) {
     const DerivedDateTime derived = deriveDateTime(selected);
-    const float wholeHours = std::floor(derived.hours);
-    const std::string dayText = twoDigitText(derived.day);
-    const std::string hourText = twoDigitText(wholeHours);
-    const std::string minuteText = twoDigitText((derived.hours - wholeHours) * 60.0f);
-
     const SunPosition sun =
         sunPosition(derived.monthIndex, derived.day, derived.hours, homeLongitude);
     const TerminatorCurve curve = terminatorCurve(sun, homeLongitude);
@@ -54,7 +49,15 @@ DerivedDateTime drawTerminator(Surface& surface, const MapFrame& frame,
     surface.floodFill(curve.seedX, curve.seedLat, colour::kDaylight, colour::kOutline);
     fillRestOfDaySide(surface, frame, sun, homeLongitude, kFrameX, kFrameY, colour::kDaylight,
                       colour::kOutline);
+    drawStatusLine(surface, derived, sunspotNumber);
+    return derived;
+}
 
+void drawStatusLine(Surface& surface, const DerivedDateTime& derived, float sunspotNumber) {
+    const float wholeHours = std::floor(derived.hours);
+    const std::string dayText = twoDigitText(derived.day);
+    const std::string hourText = twoDigitText(wholeHours);
+    const std::string minuteText = twoDigitText((derived.hours - wholeHours) * 60.0f);
     surface.setColour(colour::kHighlight);
     surface.moveCursor(kStatusRow, 1);
     surface.print(std::string(kStatusBlanks, ' '));
@@ -62,7 +65,6 @@ DerivedDateTime drawTerminator(Surface& surface, const MapFrame& frame,
     surface.printFormatted(kStatusFormat, {dayText, monthName(derived.monthIndex), hourText,
                                            minuteText, sunspotNumber});
     surface.setColour(colour::kText);
-    return derived;
 }
 
 }  // namespace skyhop

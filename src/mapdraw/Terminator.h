@@ -15,4 +15,8 @@ DerivedDateTime drawTerminator(Surface& surface, const MapFrame& frame,
                                const SelectedDateTime& selected, float homeLongitude,
                                float sunspotNumber);
 
+// Only the status line of drawTerminator (row 3: day, month, time, sunspot number), for the same
+// derived date and time; leaves the text colour as drawTerminator does.
+void drawStatusLine(Surface& surface, const DerivedDateTime& derived, float sunspotNumber);
+
 }  // namespace skyhop

@@ -4,6 +4,7 @@
 #include "data/MapFrame.h"
 #include "data/MapImage.h"
 #include "data/WorldMap.h"
+#include "mapdraw/Terminator.h"
 #include "shell/DateTimeDialog.h"
 #include "shell/MainScreen.h"
 #include "shell/Program.h"
@@ -24,7 +25,8 @@ void loadStationOffscreen(Program& program) {
     program.seaMask.reset();
 }
 
-void drawMapAt(Program& program, const std::string& dateText, const std::string& timeText) {
+void drawMapAt(Program& program, const std::string& dateText, const std::string& timeText,
+               MapWork work) {
     Surface& surface = program.surface;
     if (dateText.empty() || timeText.empty()) {
         const SelectedDateTime clock = homeClockTexts(surface, program.defaults.homeLongitude);
@@ -33,8 +35,18 @@ void drawMapAt(Program& program, const std::string& dateText, const std::string&
     } else {
         program.selected = {dateText, timeText};
     }
+    if (work == MapWork::PredictionOnly) {
+        program.derived = deriveDateTime(program.selected);
+        drawStatusLine(surface, program.derived, program.defaults.sunspotNumber);
+        return;
+    }
     setUpMapFrame(surface, program.frame);
     drawMapLayers(program);
+}
+
+PredictionOutcome runPredictionFor(Program& program, int slot, MapWork work) {
+    if (work == MapWork::PredictionOnly) return printPrediction(program, slot);
+    return runPrediction(program, slot);
 }
 
 }  // namespace skyhop

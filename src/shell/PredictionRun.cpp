@@ -75,6 +75,12 @@ PredictionOutcome predictPath(Program& program, const DxStation& station) {
 }
 
 PredictionOutcome runPrediction(Program& program, int slot) {
+    const PredictionOutcome out = printPrediction(program, slot);
+    drawGreatCirclePath(program.surface, program.frame, out.dx, out.mode, out.home, program.path);
+    return out;
+}
+
+PredictionOutcome printPrediction(Program& program, int slot) {
     Surface& surface = program.surface;
     const DxStation& station = program.candidates.slot(slot);
 
@@ -101,7 +107,6 @@ PredictionOutcome runPrediction(Program& program, int slot) {
     surface.setColour(colour::kText);
 
     showSignalReport(surface, program.prediction, Fmuf, F_LUF);
-    drawGreatCirclePath(surface, program.frame, out.dx, out.mode, out.home, program.path);
     return out;
 }
 

@@ -41,5 +41,7 @@ PredictionOutcome predictPath(Program& program, const DxStation& station);
 // One run for slot 1 … 20 of program.candidates, with program.pathMode and the date and time of
 // the last terminator drawing. The model's land/sea test is landSeaTest(program).
 PredictionOutcome runPrediction(Program& program, int slot);
+// The run's texts without the great-circle path: title, frequency line, summary and report.
+PredictionOutcome printPrediction(Program& program, int slot);
 
 }  // namespace skyhop

@@ -1,6 +1,6 @@
-// The command-line modes start without the window's libraries: the dynamic loader's own record
-// of what each run loads names no SDL library. The window itself is a program of its own that
-// skyhop hands over to.
+// The command-line modes start without the window's and the web service's libraries: the
+// dynamic loader's own record of what each run loads names no SDL, HTTP or TLS library. The
+// window and the service are programs of their own that skyhop hands over to.
 
 #include <gtest/gtest.h>
 
@@ -29,7 +29,7 @@ std::string loaderRecord(const fs::path& dir, const std::string& prefix) {
     return record;
 }
 
-TEST(WindowLibraries, NoCommandLineModeLoadsSdl) {
+TEST(WindowLibraries, NoCommandLineModeLoadsTheWindowOrServiceLibraries) {
     TestStation station;
     const fs::path records = station.path() / "loader";
     fs::create_directory(records);
@@ -42,6 +42,8 @@ TEST(WindowLibraries, NoCommandLineModeLoadsSdl) {
         {"predict", "predict --to 51.5,0 --date 06-21 --time 12:00"},
         {"hours", "predict --to 35.7,-139.7 --date 06-21 --hours --json"},
         {"open", "open --date 06-21 --time 12:00"},
+        {"map", "map --date 06-21 --time 12:00 --show muf --step 10 --csv"},
+        {"lookup", "lookup 40,75"},
     };
     for (const auto& mode : kModes) {
         const std::string prefix = mode.name;
@@ -53,7 +55,8 @@ TEST(WindowLibraries, NoCommandLineModeLoadsSdl) {
         EXPECT_EQ(run.status, 0) << mode.arguments << '\n' << run.err;
         const std::string record = loaderRecord(records, prefix);
         EXPECT_NE(record.find("libc.so"), std::string::npos) << mode.arguments << ": no record";
-        EXPECT_EQ(record.find("SDL"), std::string::npos) << mode.arguments;
+        for (const char* library : {"SDL", "httplib", "libssl"})
+            EXPECT_EQ(record.find(library), std::string::npos) << mode.arguments << ": " << library;
     }
 }
 
