@@ -61,6 +61,7 @@ void readDefaults(StationDefaults& defaults) {
     for (AntennaSpec& antenna : read.dxAntenna) readAntenna(reader, antenna);
     read.txPowerWatts = reader.readNumber();
     read.minElevationDeg = reader.readNumber();
+    reader.expectNoMoreItems();  // else the items were read shifted: take none of them
     reader.close();
     defaults = read;
 }

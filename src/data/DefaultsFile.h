@@ -7,7 +7,9 @@ namespace skyhop {
 
 inline constexpr const char* kDefaultsFileName = "SKYHOP.DEF";
 
-// Fills defaults (not the derived flags) from SKYHOP.DEF in the working directory.
+// Fills defaults (not the derived flags) from SKYHOP.DEF in the working directory. A file cut short
+// or holding more than the 18 lines' items ends with the fatal report, leaving defaults as they
+// were, so that a file that cannot be read soundly is never rewritten with shifted values.
 void readDefaults(StationDefaults& defaults);
 // Writes SKYHOP.DEF: a temporary file beside it, flushed, then renamed over it, so a failure
 // leaves the previous file whole.

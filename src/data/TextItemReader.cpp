@@ -88,6 +88,20 @@ bool TextItemReader::atEnd() const {
     return pos_ >= data_.size();
 }
 
+void TextItemReader::expectNoMoreItems() const {
+    const auto extra =
+        std::find_if(data_.begin() + static_cast<std::ptrdiff_t>(pos_), data_.end(),
+                     [](unsigned char c) { return c != kBlank && c != kCr && c != kLf; });
+    if (extra == data_.end()) return;
+    // The line of the first extra byte, counting CR LF, lone CR and lone LF as line ends.
+    int line = 1;
+    for (auto c = data_.begin(); c != extra; ++c) {
+        if (*c == kLf || (*c == kCr && (c + 1 == data_.end() || c[1] != kLf))) ++line;
+    }
+    throw failure(kExtraData, "data behind the last of its " + std::to_string(itemsRead_) +
+                                  " items, on line " + std::to_string(line));
+}
+
 namespace {
 
 bool isLineEnd(unsigned char c) {

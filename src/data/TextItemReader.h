@@ -17,6 +17,7 @@ namespace skyhop {
 inline constexpr std::size_t kMaxTextFileBytes = std::size_t{64} << 20;
 inline constexpr std::size_t kMaxItemBytes = std::size_t{64} << 10;
 inline constexpr const char* kItemTooLong = "Item too long";
+inline constexpr const char* kExtraData = "Extra data in file";
 
 class TextItemReader {
 public:
@@ -31,6 +32,10 @@ public:
     float readNumber();
     std::string readText();  // likewise
     bool atEnd() const;      // no data left unread; looks only at the next byte
+    // After the last item of a file of fixed length: FatalError(kExtraData) when anything but
+    // blanks and line ends is left, the sign of items read shifted (an item too many or a file
+    // in another layout or encoding), so that nothing is taken from such a file.
+    void expectNoMoreItems() const;
     void close();
 
 private:

@@ -157,6 +157,8 @@ TEST_P(HostileReportTest, EndsWithTheReport) {
     const ProgramRun result = run(c.script);
     EXPECT_EQ(result.status, 1);
     EXPECT_EQ(result.err, fileReport(c.report, station.path() / c.file, c.reason));
+    // Stopped before anything is written: the file is never rewritten from a shifted reading.
+    EXPECT_EQ(station.read(c.file), c.fixture ? fixture(c.fixture) : "");
 }
 
 constexpr const char* kStart = "key x\nkey Enter\ntext main.dump\nkey F9\n";
@@ -170,6 +172,12 @@ INSTANTIATE_TEST_SUITE_P(
                                  "Input past end of file", "the data ends before item 1"},
                       ReportCase{"DefaultsGarbage", "SKYHOP.DEF", "hostile/garbage.bin", kStart,
                                  "Input past end of file", "the data ends before item 37"},
+                      ReportCase{"DefaultsWithAnItemTooMany", "SKYHOP.DEF",
+                                 "hostile/extra_item.def", kStart, "Extra data in file",
+                                 "data behind the last of its 54 items, on line 19"},
+                      ReportCase{"DefaultsInUtf16", "SKYHOP.DEF", "hostile/utf16.def", kStart,
+                                 "Extra data in file",
+                                 "data behind the last of its 54 items, on line 13"},
                       ReportCase{"OutlinesGarbage", "WORLDMAP.DAT", "hostile/garbage.bin", kNewHome,
                                  "Input past end of file", "the data ends before item 38"}),
     [](const auto& testCase) { return testCase.param.name; });

@@ -5,6 +5,7 @@
 
 #include "ForeignForms.h"
 #include "data/DefaultsFile.h"
+#include "data/TextItemReader.h"
 #include "support/ScratchDirectory.h"
 #include "surface/FatalError.h"
 
@@ -79,6 +80,32 @@ TEST_F(DefaultsFileTest, ForeignLineEndsAndByteOrderMarkReadTheSame) {
         EXPECT_EQ(read.minElevationDeg, 3.0f);
         writeDefaults(read);
         EXPECT_EQ(dir.read(kDefaultsFileName), own);
+    }
+}
+
+// Behind the 18 lines only blanks and line ends may follow; anything more means the items were
+// read shifted, and none of them is taken.
+TEST_F(DefaultsFileTest, WhatFollowsTheLastItem) {
+    const std::string own = test::fixtureBytes("defaults/SKYHOP.DEF");
+    struct Tail {
+        const char* bytes;
+        bool sound;
+    };
+    for (const Tail& tail : {Tail{"", true}, Tail{"\r\n\r\n  \n", true}, Tail{"   ", true},
+                             Tail{"7\r\n", false}, Tail{"\r\n\r\nHor", false}, Tail{"\t", false}}) {
+        SCOPED_TRACE(tail.bytes);
+        dir.write(kDefaultsFileName, own + tail.bytes);
+        StationDefaults read;
+        read.homeLatitude = 12;
+        try {
+            readDefaults(read);
+            EXPECT_TRUE(tail.sound);
+            EXPECT_EQ(read.homeLatitude, 39.5f);
+        } catch (const FatalError& e) {
+            EXPECT_FALSE(tail.sound);
+            EXPECT_STREQ(e.what(), kExtraData);
+            EXPECT_EQ(read.homeLatitude, 12.0f);
+        }
     }
 }
 

@@ -4,6 +4,7 @@
 #include "FuzzSupport.h"
 #include "data/DxAtlas.h"
 #include "data/Lookup.h"
+#include "data/TextItemReader.h"
 #include "surface/FatalError.h"
 #include "surface/QueuePlatform.h"
 #include "surface/Surface.h"
@@ -23,7 +24,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     try {
         loadAtlas(surface, atlas);
     } catch (const FatalError& error) {
-        FUZZ_CHECK(std::string_view(error.what()) == kInputPastEnd);
+        const std::string_view report = error.what();
+        FUZZ_CHECK(report == kInputPastEnd || report == kItemTooLong);  // an item over 64 KiB
         return 0;
     }
     FUZZ_CHECK(atlas.count() <= DxAtlas::kCapacity);

@@ -10,6 +10,7 @@
 #include "FuzzSupport.h"
 #include "data/DefaultsFile.h"
 #include "data/DefaultsScreen.h"
+#include "data/TextItemReader.h"
 #include "surface/FatalError.h"
 #include "surface/QueuePlatform.h"
 #include "surface/Surface.h"
@@ -45,7 +46,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     try {
         readDefaults(defaults);
     } catch (const FatalError& error) {
-        FUZZ_CHECK(std::string_view(error.what()) == kInputPastEnd);
+        const std::string_view report = error.what();
+        FUZZ_CHECK(report == kInputPastEnd || report == kExtraData || report == kItemTooLong);
         return 0;
     }
     FUZZ_CHECK(allFinite(defaults));

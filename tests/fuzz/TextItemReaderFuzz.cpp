@@ -39,7 +39,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             FUZZ_CHECK(reads <= dataBytes);  // each read consumes a byte at least
         }
     } catch (const FatalError& error) {
-        FUZZ_CHECK(std::string_view(error.what()) == kInputPastEnd);
+        const std::string_view report = error.what();
+        FUZZ_CHECK(report == kInputPastEnd || report == kItemTooLong);  // an item over 64 KiB
     }
     return 0;
 }

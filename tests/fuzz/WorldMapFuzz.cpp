@@ -5,6 +5,7 @@
 
 #include "FuzzSupport.h"
 #include "data/MapFrame.h"
+#include "data/TextItemReader.h"
 #include "data/WorldMap.h"
 #include "surface/FatalError.h"
 #include "surface/QueuePlatform.h"
@@ -39,7 +40,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     try {
         drawWorldMap(surface, frame, homeLongitude, image);
     } catch (const FatalError& error) {
-        FUZZ_CHECK(std::string_view(error.what()) == kInputPastEnd);
+        const std::string_view report = error.what();
+        FUZZ_CHECK(report == kInputPastEnd || report == kItemTooLong);  // an item over 64 KiB
         return 0;
     }
     fuzz::checkScreenShowsNumbers(surface.screen());  // the RECORD progress line
