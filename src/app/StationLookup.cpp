@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <system_error>
 
 #include "app/BadArgument.h"
@@ -14,10 +15,6 @@
 #include "surface/FatalError.h"
 #include "surface/FileFailure.h"
 #include "surface/RegularFile.h"
-
-#ifndef SKYHOP_SHARE_DIR
-#define SKYHOP_SHARE_DIR "/usr/local/share/skyhop"
-#endif
 
 namespace skyhop {
 namespace fs = std::filesystem;
@@ -33,8 +30,7 @@ std::string fileText(const fs::path& path) {
 
 std::unique_ptr<LookupData> load() {
     std::error_code ec;
-    fs::path dir = ".";
-    if (!fs::exists(dir / kCountryFileName, ec)) dir = fs::path(SKYHOP_SHARE_DIR) / "station";
+    const fs::path dir = ".";
     if (!fs::exists(dir / kCountryFileName, ec)) return nullptr;
     auto data = std::make_unique<LookupData>();
     const fs::path countries = dir / kCountryFileName;

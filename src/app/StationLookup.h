@@ -1,6 +1,6 @@
 #pragma once
-// The lookup files of the station: cty.dat and callareas.txt from the working directory, else
-// from the installed station files (a station directory made before they were shipped).
+// The lookup files of the station: cty.dat and callareas.txt of the station (working) directory.
+// A station prepared before they were shipped has none: the names then resolve to an error.
 
 #include <optional>
 #include <string>
@@ -11,8 +11,8 @@
 
 namespace skyhop {
 
-// Read once per process. nullptr when neither place has cty.dat; FatalError (naming the file)
-// when a file is there but broken.
+// Read once per process. nullptr without cty.dat; FatalError (naming the file) when a file is
+// there but broken.
 const LookupData* stationLookupData();
 
 // The DX text resolved, or BadArgument "OPTION: why" ("why" alone for an empty option).

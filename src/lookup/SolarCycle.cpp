@@ -113,7 +113,8 @@ SolarRead parseSolarJson(std::string_view json) {
             return bad("a month without \"month\" and \"ssn\"");
         const std::optional<int> key = monthKey(entry["month"].get<std::string>());
         if (!key) return bad("a month that is not YYYY-MM");
-        const bool predicted = entry.value("from", "observed") == "predicted";
+        const bool predicted =
+            entry.contains("from") && entry["from"].is_string() && entry["from"] == "predicted";
         result.table.months[*key] = {entry["ssn"].get<float>(),
                                      predicted ? SolarSource::Predicted : SolarSource::Observed};
     }
