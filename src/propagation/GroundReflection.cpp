@@ -44,9 +44,10 @@ float complexPhase(float re, float im) {
 
 namespace {
 
-// The terms of groundReflection; without phases they stay 0 (the magnitudes and the mean term
-// come out the same either way, and the phases cost four arctangents).
-GroundReflectionTerms reflection(float psiDeg, float wavelengthMetres, bool sea, bool phases) {
+// The terms of groundReflection with the phases asked for; the others stay 0 (the magnitudes and
+// the mean term come out the same either way, and each phase costs two arctangents).
+GroundReflectionTerms reflection(float psiDeg, float wavelengthMetres, bool sea, bool phaseV,
+                                 bool phaseH) {
     const Ground& g = sea ? kSea : kLand;
     const float lambda = wavelengthMetres;
     const float psi = psiDeg / DegreesPerRadian;
@@ -66,11 +67,11 @@ GroundReflectionTerms reflection(float psiDeg, float wavelengthMetres, bool sea,
 
     GroundReflectionTerms t;
     // Rh = (s − (a + jb))/(s + (a + jb))
-    ratio(s - a, -b, s + a, b, t.magnitudeH, phases ? &t.phaseH : nullptr);
+    ratio(s - a, -b, s + a, b, t.magnitudeH, phaseH ? &t.phaseH : nullptr);
     // Rv = (εc·s − (a + jb))/(εc·s + (a + jb)), εc·s = (εr·s, x·s)
     const float es = g.epsilonR * s;
     const float xs = x * s;
-    ratio(es - a, xs - b, es + a, xs + b, t.magnitudeV, phases ? &t.phaseV : nullptr);
+    ratio(es - a, xs - b, es + a, xs + b, t.magnitudeV, phaseV ? &t.phaseV : nullptr);
     const float h2 = t.magnitudeH * t.magnitudeH;
     const float v2 = t.magnitudeV * t.magnitudeV;
     t.meanDb = toDecibels(0.5f * (h2 + v2) * (rho * rho));
@@ -80,11 +81,16 @@ GroundReflectionTerms reflection(float psiDeg, float wavelengthMetres, bool sea,
 }  // namespace
 
 GroundReflectionTerms groundReflection(float psiDeg, float wavelengthMetres, bool sea) {
-    return reflection(psiDeg, wavelengthMetres, sea, true);
+    return reflection(psiDeg, wavelengthMetres, sea, true, true);
+}
+
+GroundReflectionTerms groundReflection(float psiDeg, float wavelengthMetres, bool sea, bool phaseV,
+                                       bool phaseH) {
+    return reflection(psiDeg, wavelengthMetres, sea, phaseV, phaseH);
 }
 
 float groundReflectionMeanDb(float psiDeg, float wavelengthMetres, bool sea) {
-    return reflection(psiDeg, wavelengthMetres, sea, false).meanDb;
+    return reflection(psiDeg, wavelengthMetres, sea, false, false).meanDb;
 }
 
 void groundReflection(float psiDeg, float wavelengthMetres, bool sea, float& magnitudeV,
@@ -97,13 +103,28 @@ void groundReflection(float psiDeg, float wavelengthMetres, bool sea, float& mag
     meanDb = t.meanDb;
 }
 
+namespace {
+
+// p = 4π·h·sin ψ/λ, the height within the model's bound
+float heightPhase(float psiDeg, float wavelengthMetres, float heightMetres) {
+    const float h = std::clamp(heightMetres, -model::kMaxAntennaFigure, model::kMaxAntennaFigure);
+    return 4.0f * Pi * h * std::sin(psiDeg / DegreesPerRadian) / wavelengthMetres;
+}
+
+}  // namespace
+
 void antennaHeightGain(const GroundReflectionTerms& land, float psiDeg, float wavelengthMetres,
                        float heightMetres, float& gainV, float& gainH) {
-    // p = 4π·h·sin ψ/λ, the height within the model's bound
-    const float h = std::clamp(heightMetres, -model::kMaxAntennaFigure, model::kMaxAntennaFigure);
-    const float p = 4.0f * Pi * h * std::sin(psiDeg / DegreesPerRadian) / wavelengthMetres;
+    const float p = heightPhase(psiDeg, wavelengthMetres, heightMetres);
     gainV = heightGain(land.magnitudeV, land.phaseV - p);
     gainH = heightGain(land.magnitudeH, land.phaseH - p);
+}
+
+float antennaHeightGain(const GroundReflectionTerms& land, float psiDeg, float wavelengthMetres,
+                        float heightMetres, bool vertical) {
+    const float p = heightPhase(psiDeg, wavelengthMetres, heightMetres);
+    return vertical ? heightGain(land.magnitudeV, land.phaseV - p)
+                    : heightGain(land.magnitudeH, land.phaseH - p);
 }
 
 void antennaHeightGain(float psiDeg, float wavelengthMetres, float heightMetres, float& gainV,

@@ -20,6 +20,9 @@ float complexPhase(float re, float im);
 void groundReflection(float psiDeg, float wavelengthMetres, bool sea, float& magnitudeV,
                       float& phaseV, float& magnitudeH, float& phaseH, float& meanDb);
 GroundReflectionTerms groundReflection(float psiDeg, float wavelengthMetres, bool sea);
+// The same with only the phases asked for; the others are left 0.
+GroundReflectionTerms groundReflection(float psiDeg, float wavelengthMetres, bool sea, bool phaseV,
+                                       bool phaseH);
 // groundReflection(…).meanDb alone, the same value without working out the phases.
 float groundReflectionMeanDb(float psiDeg, float wavelengthMetres, bool sea);
 
@@ -30,5 +33,8 @@ void antennaHeightGain(float psiDeg, float wavelengthMetres, float heightMetres,
 // The same from the land reflection terms already worked out for ψ and λ.
 void antennaHeightGain(const GroundReflectionTerms& land, float psiDeg, float wavelengthMetres,
                        float heightMetres, float& gainV, float& gainH);
+// One polarisation's gain alone, the same value as the matching output above.
+float antennaHeightGain(const GroundReflectionTerms& land, float psiDeg, float wavelengthMetres,
+                        float heightMetres, bool vertical);
 
 }  // namespace skyhop

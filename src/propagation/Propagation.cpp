@@ -38,13 +38,15 @@ PathTerms::PathTerms(float TLAT, float TLON_, float RLAT, float RLON, std::int16
     std::array<float, kBandCount> landMeanDb{}, seaMeanDb{};
     for (int i = 0; i < kBandCount; ++i) {
         const float lambda = BandTable[i].wavelengthMetres;
-        const GroundReflectionTerms land = groundReflection(shape.ELEV, lambda, false);
+        // Only the phases of the polarisations the two antennas use.
+        const bool homeV = defaults.homeVertical[i], dxV = defaults.dxVertical[i];
+        const GroundReflectionTerms land =
+            groundReflection(shape.ELEV, lambda, false, homeV || dxV, !homeV || !dxV);
         landMeanDb[i] = land.meanDb;
-        float gV, gH;
-        antennaHeightGain(land, shape.ELEV, lambda, defaults.homeAntenna[i].heightMetres, gV, gH);
-        TX_LOSS[i] = defaults.homeVertical[i] ? gV : gH;
-        antennaHeightGain(land, shape.ELEV, lambda, defaults.dxAntenna[i].heightMetres, gV, gH);
-        RX_LOSS[i] = defaults.dxVertical[i] ? gV : gH;
+        TX_LOSS[i] = antennaHeightGain(land, shape.ELEV, lambda,
+                                       defaults.homeAntenna[i].heightMetres, homeV);
+        RX_LOSS[i] =
+            antennaHeightGain(land, shape.ELEV, lambda, defaults.dxAntenna[i].heightMetres, dxV);
         REF_LOSS[i] = 0.0f;
     }
     for (int i = 0; i < kBandCount; ++i) {

@@ -79,13 +79,31 @@ TEST(GroundReflection, OutputArgumentFormAgrees) {
     EXPECT_EQ(mean, t.meanDb);
 }
 
-TEST(GroundReflection, MeanTermAloneIsTheSameBitForBit) {
+TEST(HeightGain, OnePolarisationAloneIsTheSameBitForBit) {
+    for (float psi : {0.5f, 5.2f, 30.0f}) {
+        for (float height : {0.0f, 10.0f, 33.3f}) {
+            const GroundReflectionTerms land = groundReflection(psi, 300.0f / 14.0f, false);
+            float gV, gH;
+            antennaHeightGain(land, psi, 300.0f / 14.0f, height, gV, gH);
+            EXPECT_EQ(antennaHeightGain(land, psi, 300.0f / 14.0f, height, true), gV);
+            EXPECT_EQ(antennaHeightGain(land, psi, 300.0f / 14.0f, height, false), gH);
+        }
+    }
+}
+
+TEST(GroundReflection, TermsWithoutSomePhasesAreTheSameBitForBit) {
     for (bool sea : {false, true}) {
         for (float psi : {0.0f, 0.3f, 3.0f, 11.7f, 45.0f, 52.5f, 90.0f}) {
             for (float lambda : {300.0f / 3.5f, 300.0f / 14.0f, 300.0f / 28.5f}) {
-                EXPECT_EQ(groundReflectionMeanDb(psi, lambda, sea),
-                          groundReflection(psi, lambda, sea).meanDb)
+                const GroundReflectionTerms all = groundReflection(psi, lambda, sea);
+                EXPECT_EQ(groundReflectionMeanDb(psi, lambda, sea), all.meanDb)
                     << psi << " deg, " << lambda << " m, sea " << sea;
+                const GroundReflectionTerms h = groundReflection(psi, lambda, sea, false, true);
+                EXPECT_EQ(h.magnitudeV, all.magnitudeV);
+                EXPECT_EQ(h.magnitudeH, all.magnitudeH);
+                EXPECT_EQ(h.phaseH, all.phaseH);
+                EXPECT_EQ(h.phaseV, 0.0f);
+                EXPECT_EQ(groundReflection(psi, lambda, sea, true, false).phaseV, all.phaseV);
             }
         }
     }
