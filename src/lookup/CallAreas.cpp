@@ -24,6 +24,20 @@ std::vector<std::string_view> split(std::string_view text, char separator) {
     }
 }
 
+// The lines of a text from any system: CR LF, LF and a lone CR each end one; a leading UTF-8
+// byte-order mark is skipped.
+std::vector<std::string_view> lines(std::string_view text) {
+    if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
+    std::vector<std::string_view> out;
+    for (;;) {
+        const std::size_t end = text.find_first_of("\r\n");
+        out.push_back(text.substr(0, end));
+        if (end == std::string_view::npos) return out;
+        const bool crLf = text[end] == '\r' && text.substr(end + 1, 1) == "\n";
+        text.remove_prefix(end + (crLf ? 2 : 1));
+    }
+}
+
 std::optional<float> number(std::string_view text) {
     float value = 0;
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -74,9 +88,8 @@ int matchScore(std::string_view key, std::string_view call, std::size_t digit) {
 CallAreaRead parseCallAreas(std::string_view text) {
     CallAreaRead result;
     int lineNumber = 0;
-    for (std::string_view line : split(text, '\n')) {
+    for (std::string_view line : lines(text)) {
         ++lineNumber;
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
         if (line.empty() || line.front() == '#') continue;
         const std::vector<std::string_view> fields = split(line, '|');
         const auto fail = [&](const std::string& what) {

@@ -204,7 +204,19 @@ private:
 }  // namespace
 
 CountryFileRead parseCountryFile(std::string_view text) {
-    return Reader(text).read();
+    if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);  // a UTF-8 byte-order mark
+    if (text.find('\r') == std::string_view::npos) return Reader(text).read();
+    // CR LF and a lone CR each end a line, as LF does: the reader goes by LF.
+    std::string lf;
+    lf.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '\r') {
+            lf += text[i];
+        } else if (i + 1 >= text.size() || text[i + 1] != '\n') {
+            lf += '\n';
+        }
+    }
+    return Reader(lf).read();
 }
 
 }  // namespace skyhop

@@ -1,6 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
 #include "LookupFixtures.h"
+#include "lookup/CallAreas.h"
 #include "lookup/CountryFile.h"
 #include "lookup/LookupData.h"
 
@@ -71,6 +77,52 @@ TEST(CountryFile, TheShippedFileReadsWhole) {
     EXPECT_GT(data.areas.areas.size(), 80u);
     LookupData none;
     EXPECT_EQ(loadLookupData(SKYHOP_FIXTURES, none), "cty.dat: File not found");
+}
+
+// The shipped country and call-area files with the line ends of other systems and a byte-order
+// mark in front read to the same tables.
+TEST(CountryFile, ForeignLineEndsAndByteOrderMarkReadTheSame) {
+    const auto bytes = [](const char* name) {
+        std::ifstream in(std::filesystem::path(SKYHOP_STATION) / name, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    // The text with every line end as lineEnd, behind a byte-order mark when asked.
+    const auto foreign = [](const std::string& text, const char* lineEnd, bool mark) {
+        std::string out = mark ? "\xEF\xBB\xBF" : "";
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            if (text[i] == '\r' || text[i] == '\n') {
+                if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+                out += lineEnd;
+            } else {
+                out += text[i];
+            }
+        }
+        return out;
+    };
+    const std::string countries = bytes(kCountryFileName), areas = bytes(kCallAreasFileName);
+    const CountryFileRead own = parseCountryFile(countries);
+    const CallAreaRead ownAreas = parseCallAreas(areas);
+    ASSERT_EQ(own.error, "");
+    ASSERT_EQ(ownAreas.error, "");
+    for (const char* lineEnd : {"\n", "\r\n", "\r"}) {
+        for (const bool mark : {false, true}) {
+            SCOPED_TRACE(std::string(mark ? "mark, " : "") + (lineEnd[0] == '\n' ? "LF"
+                                                              : lineEnd[1]       ? "CR LF"
+                                                                                 : "CR"));
+            const CountryFileRead read = parseCountryFile(foreign(countries, lineEnd, mark));
+            ASSERT_EQ(read.error, "");
+            ASSERT_EQ(read.file.entities.size(), own.file.entities.size());
+            EXPECT_EQ(read.file.entities.front().name, own.file.entities.front().name);
+            EXPECT_EQ(read.file.entities.back().name, own.file.entities.back().name);
+            EXPECT_EQ(read.file.prefixes.size(), own.file.prefixes.size());
+            EXPECT_EQ(read.file.exactCalls.size(), own.file.exactCalls.size());
+            const CallAreaRead table = parseCallAreas(foreign(areas, lineEnd, mark));
+            ASSERT_EQ(table.error, "");
+            ASSERT_EQ(table.table.areas.size(), ownAreas.table.areas.size());
+            EXPECT_EQ(table.table.areas.front().entityPrefix,
+                      ownAreas.table.areas.front().entityPrefix);
+        }
+    }
 }
 
 }  // namespace
