@@ -43,8 +43,10 @@ bool byCall(Target& target, std::string_view text, const LookupData* data) {
         target.error = match.error;
         return false;
     }
-    target.kind =
-        match.exactCall || match.call != match.matched ? TargetKind::Call : TargetKind::Prefix;
+    // A call has its digit and more after the prefix; a text without digits is a prefix.
+    const bool hasDigit = text.find_first_of("0123456789") != std::string_view::npos;
+    target.kind = match.exactCall || (hasDigit && match.call != match.matched) ? TargetKind::Call
+                                                                               : TargetKind::Prefix;
     fromEntity(target, std::move(match));
     return true;
 }

@@ -29,6 +29,7 @@ TEST(Target, TriesPositionLocatorCallAndCountryInTurn) {
         {"jan", TargetAs::Any, TargetKind::Country, "Jan Mayen", 71.05f, -8.28f},
         {" eng ", TargetAs::Any, TargetKind::Country, "England", 52.77f, -1.47f},
         {"G", TargetAs::Any, TargetKind::Prefix, "England", 52.77f, -1.47f},
+        {"Gxyz", TargetAs::Any, TargetKind::Prefix, "England", 52.77f, -1.47f},
         {"jap", TargetAs::Country, TargetKind::Country, "Japan", 36.4f, 138.38f},
         {"FN20xr", TargetAs::Locator, TargetKind::Locator, "Locator FN20xr", 40.729167f,
          -74.041667f},
