@@ -114,11 +114,14 @@ int serveMain(int argc, char** argv) {
         ->type_name("ADDR:PORT");
     // --station and the search for the station directory come with runSubcommand.
     app.footer(
-        "Paths: / the page; /api/predict?to=LAT,LON[&long][&date=MM-DD][&time=HH:MM|&utc=HH:MM]"
-        "[&ssn=N], /api/hours?to=...[&long][&date][&ssn], /api/open?[&band=N][&long][&date]"
-        "[&time|&utc][&ssn], /api/station; /map.png[?to=...], /chart.png?to=...\n"
-        "LAT,LON in degrees, latitude positive North, longitude positive West (as typed at F3). "
-        "The JSON is that of skyhop predict --json, predict --hours --json and open --json.\n"
+        "Paths: / the page; /api/predict?to=DX[&as=call|locator|country][&long][&date=DATE]"
+        "[&time=HH:MM|&utc=HH:MM][&ssn=N|auto]; /api/hours?to=DX[&as][&long][&date][&ssn]; "
+        "/api/open?[band=N][&long][&date][&time|&utc][&ssn]; /api/lookup?q=DX[&as][&date][&utc]"
+        "[&ssn]; /api/station; /map.png[?to=DX&...] the main screen now; /chart.png?to=DX[&...] "
+        "the hours chart.\n"
+        "DX, dates, times, bands and sunspot numbers as predict, open and lookup take them; the "
+        "JSON is theirs (--json). A bad parameter is answered 400 with {\"error\": ...}, an "
+        "unknown path 404, a method other than GET and HEAD 405.\n"
         "One log line per request on standard error: method, path, status, milliseconds.\n"
         "Exit status: 0 stopped by a signal, 1 a station file is missing or the address cannot "
         "be used, 2 bad arguments.");

@@ -73,7 +73,10 @@ ApiReply StationApi::get(const std::string& path, const QueryParams& params) {
     } catch (const BadParameter& e) {
         return errorReply(400, e.message);
     } catch (const FatalError& e) {
-        return errorReply(500, e.what());
+        // A station file missing or broken (SOLAR.JSON for ssn=auto, say): the report and the
+        // line that names the file.
+        return errorReply(
+            500, e.detail().empty() ? e.what() : std::string(e.what()) + ": " + e.detail());
     } catch (const ProgramEnd&) {
         return errorReply(500, "the prediction asked for a key");
     }
