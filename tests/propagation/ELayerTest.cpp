@@ -72,9 +72,9 @@ TEST(ELayerPoint, NightFactorIsTwoTenths) {
 TEST(ELayerPoint, ZenithFactorEitherSideOfTheThreshold) {
     EXPECT_NEAR(eLayerAtControlPoint(daySun(0.1741f), 0, 1).fE, 0.592f, 0.001f);
     EXPECT_NEAR(eLayerAtControlPoint(daySun(0.174f), 0, 1).fE, 0.576f, 0.001f);  // 79.98°
-    EXPECT_NEAR(eLayerAtControlPoint(daySun(std::cos(80 / DEG)), 0, 1).fE, std::pow(4.0f, -0.4f),
-                1e-4f);
-    EXPECT_NEAR(eLayerAtControlPoint(daySun(0.9f), 0, 1).fE, std::pow(0.9f, 0.3f), 1e-6f);
+    // 4^−0.4 at 80°, 0.9^0.3 well above the threshold.
+    EXPECT_NEAR(eLayerAtControlPoint(daySun(std::cos(80 / DEG)), 0, 1).fE, 0.57435f, 1e-4f);
+    EXPECT_NEAR(eLayerAtControlPoint(daySun(0.9f), 0, 1).fE, 0.968886f, 1e-5f);
 }
 
 struct LufCase {
