@@ -232,6 +232,22 @@ TEST(PredictCommand, MissingFilesEndWithFileNotFound) {
     EXPECT_EQ(noMap.out, "");
 }
 
+// A damaged saved map is drawn afresh from the outlines for the prediction, as a missing one is,
+// and the command writes no file: the damaged one stays for the window to replace.
+TEST(PredictCommand, DamagedSavedMapIsDrawnAfresh) {
+    TestStation station;
+    const std::string fresh = station.run(kLondon).out;
+    ASSERT_FALSE(fresh.empty());
+    for (const std::string& damaged :
+         {std::string(), std::string("\xFD\0\0\0\0\xE8\xFD", 7), std::string(7 + 65000, '\xFF')}) {
+        station.write("SKYHOP.SCR", damaged);
+        const ProgramRun run = station.run(kLondon);
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(run.out, fresh);
+        EXPECT_EQ(station.read("SKYHOP.SCR"), damaged);
+    }
+}
+
 TEST(PredictCommand, HelpDescribesTheOptions) {
     TestStation station(false);
     const ProgramRun run = station.run("predict --help");
