@@ -91,7 +91,11 @@ int runHours(const HoursRequest& request) {
     auto program = std::make_unique<Program>(surface);
     loadStationOffscreen(*program);
     const SunspotUsed sunspots = applySunspots(*program, request.ssn, request.date);
-    fillTypedPosition(program->candidates, request.latitude, request.longitudeWest);
+    if (request.named) {
+        program->candidates.slot(1) = *request.named;
+    } else {
+        fillTypedPosition(program->candidates, request.latitude, request.longitudeWest);
+    }
     program->pathMode = request.longPath ? PathMode::Long : PathMode::Short;
     const std::vector<HourPrediction> hours =
         predictEveryHour(*program, request.date, MapWork::PredictionOnly);

@@ -8,6 +8,7 @@
 
 #include "app/HourlySweep.h"
 #include "app/SunspotOption.h"
+#include "data/Lookup.h"
 
 namespace skyhop {
 
@@ -21,6 +22,7 @@ struct HoursRequest {
     HoursFormat format = HoursFormat::Table;
     std::string chartPath;             // empty: no chart
     std::optional<SunspotOption> ssn;  // --ssn; none: SKYHOP.DEF's
+    std::optional<DxStation> named;    // a DX named by call, locator or country: slot 1 as is
 };
 
 // Columns: local time, GMT, hops, ELEV, Fmuf, F.LUF, E.CUTOFF, then PR per band with "*" where the

@@ -18,6 +18,7 @@
 #include "app/SubcommandRunner.h"
 #include "app/SunspotOption.h"
 #include "app/TimeOptions.h"
+#include "data/Lookup.h"
 #include "shell/LatLonDialog.h"
 #include "shell/OffscreenStation.h"
 #include "shell/PredictionRun.h"
@@ -180,7 +181,13 @@ int predictMain(int argc, char** argv) {
                            : csv        ? HoursFormat::Csv
                                         : HoursFormat::Table,
                            chartPath,
-                           request.ssn};
+                           request.ssn,
+                           std::nullopt};
+            if (request.dx.named) {
+                CandidateList slot;
+                fillDxSlot(slot, request.dx);
+                h.named = slot.slot(1);  // the chart's title names it
+            }
             return runHours(h);
         }
         return run(request);
