@@ -1,5 +1,5 @@
 // The map redraw that the timer runs: map frame, cleared viewport, terminator with daylight fill
-// and status line, map image laid over by OR, sea and land fills, grid. Budget: 2 ms.
+// and status line, map image laid over by OR, sea and land fills, grid. Budget: 0.4 ms.
 
 #include <benchmark/benchmark.h>
 
@@ -50,7 +50,7 @@ void BM_AutomaticRedraw(benchmark::State& state) {
         benchmark::DoNotOptimize(surface.screen().pixelData());
     }
     surface.releaseEvents();
-    setBudget(state, 2.0);
+    setBudget(state, 0.4);
 }
 BENCHMARK(BM_AutomaticRedraw)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
 

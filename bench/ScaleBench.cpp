@@ -1,6 +1,7 @@
-// Predictions at scale as whole processes in a prepared station (SKYHOP.SCR made by --init):
-// `skyhop open` over the shipped atlas for one hour (budget 100 ms) and `skyhop predict --hours`
-// for one path (budget 50 ms).
+// The command-line predictions as whole processes in a prepared station (SKYHOP.SCR made by
+// --init), start-up included: one prediction from home to Tokyo (budget 2 ms), the same path for
+// every hour of the day (2 ms), `skyhop open` over the shipped atlas for one hour (5 ms) and
+// `skyhop --version` (1.5 ms; starting /bin/true costs about 0.9 ms here).
 
 #include <benchmark/benchmark.h>
 
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "Budget.h"
+#include "WholeProcess.h"
 #include "support/ScratchDirectory.h"
 
 namespace skyhop::bench {
@@ -21,7 +23,7 @@ void runCommand(benchmark::State& state, const std::vector<std::string>& args, d
         return;
     }
     for (auto _ : state) {
-        if (test::runProgram(args, {.directory = dir}).status != 0) {
+        if (runWholeProcess(dir, args) != 0) {
             state.SkipWithError("the command did not end with status 0");
             break;
         }
@@ -29,13 +31,29 @@ void runCommand(benchmark::State& state, const std::vector<std::string>& args, d
     setBudget(state, budgetMs);
 }
 
+void BM_TrueReference(benchmark::State& state) {
+    for (auto _ : state) runWholeProcess("/", {}, "/bin/true");
+}
+BENCHMARK(BM_TrueReference)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_Version(benchmark::State& state) {
+    runCommand(state, {"--version"}, 1.5);
+}
+BENCHMARK(BM_Version)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_PredictOnePath(benchmark::State& state) {
+    runCommand(state, {"predict", "--to", "35.7,-139.7", "--date", "06-21", "--time", "12:00"},
+               2.0);
+}
+BENCHMARK(BM_PredictOnePath)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 void BM_OpenAtlasOneHour(benchmark::State& state) {
-    runCommand(state, {"open", "--date", "06-21", "--time", "12:00"}, 100.0);
+    runCommand(state, {"open", "--date", "06-21", "--time", "12:00"}, 5.0);
 }
 BENCHMARK(BM_OpenAtlasOneHour)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_PredictHoursOnePath(benchmark::State& state) {
-    runCommand(state, {"predict", "--to", "51.5,0", "--date", "06-21", "--hours"}, 50.0);
+    runCommand(state, {"predict", "--to", "35.7,-139.7", "--date", "06-21", "--hours"}, 2.0);
 }
 BENCHMARK(BM_PredictHoursOnePath)->Unit(benchmark::kMillisecond)->UseRealTime();
 

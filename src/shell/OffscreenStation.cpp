@@ -35,6 +35,7 @@ void drawMapAt(Program& program, const std::string& dateText, const std::string&
     } else {
         program.selected = {dateText, timeText};
     }
+    surface.setTextCellsOnly(work == MapWork::PredictionOnly);
     if (work == MapWork::PredictionOnly) {
         program.derived = deriveDateTime(program.selected);
         drawStatusLine(surface, program.derived, program.defaults.sunspotNumber);

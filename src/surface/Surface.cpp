@@ -101,7 +101,13 @@ void Surface::putChar(char c) {
     cell.fg = static_cast<std::uint8_t>(fg_ & 15);
     cell.bg = static_cast<std::uint8_t>(bg_ & 15);
     cell.blink = blink_;
-    const std::uint8_t* glyph = glyph8x14(static_cast<unsigned char>(c));
+    if (!textCellsOnly_) drawGlyph(cell);
+    if (++column_ > kTextColumns) lineBreak();
+    syncCursor();
+}
+
+void Surface::drawGlyph(const TextCell& cell) {
+    const std::uint8_t* glyph = glyph8x14(static_cast<unsigned char>(cell.ch));
     const int left = (column_ - 1) * kCellWidthPx;
     const int top = (row_ - 1) * kCellHeightPx;
     // Each glyph row as eight bytes at once: background, with fg XOR bg where the glyph is on.
@@ -112,8 +118,6 @@ void Surface::putChar(char c) {
         const std::uint64_t eight = background ^ (spreadBits(glyph[r]) * change);
         storeEightPixels(pixels, eight);
     }
-    if (++column_ > kTextColumns) lineBreak();
-    syncCursor();
 }
 
 void Surface::lineBreak() {

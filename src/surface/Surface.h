@@ -70,6 +70,9 @@ public:
     // Prints from the cursor on, one cell per byte, wrapping after column 80. With lineBreak the
     // cursor ends at column 1 of the next row; a line break on row 25 keeps the cursor on row 25.
     void print(std::string_view text, bool lineBreak = false);
+    // With cells only, text sets the cells (character and colours) and leaves the pixels alone:
+    // for the command-line predictions, which read the text grid and show no picture.
+    void setTextCellsOnly(bool cellsOnly) { textCellsOnly_ = cellsOnly; }
     void printLine(std::string_view text = "") { print(text, true); }
     void printFormatted(std::string_view format, std::initializer_list<FormatValue> values,
                         bool lineBreak = false);
@@ -169,6 +172,7 @@ private:
     // Blanks columns 1 … columns of the rows; cursor to column 1 of the first.
     void blankRows(int firstRow, int lastRow, int columns);
     void putChar(char c);
+    void drawGlyph(const TextCell& cell);  // the cell's pixels, at the cursor
     void lineBreak();
     void drawPixelLine(int x0, int y0, int x1, int y1, int colour);
     Key readKeyForInput();
@@ -179,6 +183,7 @@ private:
     bool blink_ = false;
     int row_ = 1, column_ = 1;
     bool cursorVisible_ = true;
+    bool textCellsOnly_ = false;
     // viewport, inclusive pixel bounds
     int vx1_ = 0, vy1_ = 0, vx2_ = kScreenWidthPx - 1, vy2_ = kScreenHeightPx - 1;
     bool hasViewport_ = false;

@@ -44,6 +44,20 @@ TEST_P(Text, ACharacterSetsEveryPixelOfItsCell) {
     EXPECT_EQ(surface.cursorColumn(), 4);
 }
 
+TEST_P(Text, WithCellsOnlyTextSetsTheCellsAndLeavesThePixels) {
+    surface.setTextCellsOnly(true);
+    surface.setColour(14, 1);
+    surface.moveCursor(1, 80);
+    surface.print("AB");
+    EXPECT_EQ(surface.screen().cell(1, 80), (TextCell{'A', 14, 1, false}));
+    EXPECT_EQ(surface.screen().cell(2, 1), (TextCell{'B', 14, 1, false}));
+    EXPECT_EQ(surface.cursorColumn(), 2);
+    EXPECT_EQ(countPixels(surface.screen(), 0), 640 * 350);
+    surface.setTextCellsOnly(false);
+    surface.print("C");
+    EXPECT_EQ(countPixels(surface.screen(), 0), 640 * 350 - 8 * 14);
+}
+
 TEST_P(Text, PrintingWrapsAfterColumnEighty) {
     surface.moveCursor(3, 79);
     surface.print("XYZ");
