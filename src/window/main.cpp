@@ -32,7 +32,7 @@ int main() {
     } catch (const skyhop::ProgramEnd& end) {
         return end.status;
     } catch (const skyhop::FatalError& e) {
-        std::cerr << e.what() << '\n';
+        std::cerr << e.fullReport();
         return 1;
     }
 }

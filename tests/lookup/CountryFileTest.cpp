@@ -9,6 +9,7 @@
 #include "lookup/CallAreas.h"
 #include "lookup/CountryFile.h"
 #include "lookup/LookupData.h"
+#include "support/ScratchDirectory.h"
 
 namespace skyhop::test {
 namespace {
@@ -77,6 +78,19 @@ TEST(CountryFile, TheShippedFileReadsWhole) {
     EXPECT_GT(data.areas.areas.size(), 80u);
     LookupData none;
     EXPECT_EQ(loadLookupData(SKYHOP_FIXTURES, none), "cty.dat: File not found");
+}
+
+// What is not a regular file is refused without being read: a link to /dev/zero would
+// otherwise grow the reader without bound.
+TEST(CountryFile, NotARegularFileIsRefusedUnread) {
+    const ScratchDirectory dir;
+    std::filesystem::create_symlink("/dev/zero", dir / "cty.dat");
+    LookupData data;
+    EXPECT_EQ(loadLookupData(dir.path(), data), "cty.dat: Not a regular file");
+    std::filesystem::remove(dir / "cty.dat");
+    dir.copyShippedStation({"cty.dat"});
+    std::filesystem::create_directory(dir / "callareas.txt");
+    EXPECT_EQ(loadLookupData(dir.path(), data), "callareas.txt: Not a regular file");
 }
 
 // The shipped country and call-area files with the line ends of other systems and a byte-order
