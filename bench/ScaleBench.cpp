@@ -1,6 +1,7 @@
 // The command-line predictions as whole processes in a prepared station (SKYHOP.SCR made by
 // --init), start-up included: one prediction from home to Tokyo (budget 2 ms), the same path for
-// every hour of the day (2 ms), `skyhop open` over the shipped atlas for one hour (5 ms) and
+// every hour of the day (2 ms), `skyhop open` over the shipped atlas for one hour (5 ms) and for
+// every hour (40 ms), and
 // `skyhop --version` (1.5 ms; starting /bin/true costs about 0.9 ms here).
 
 #include <benchmark/benchmark.h>
@@ -51,6 +52,11 @@ void BM_OpenAtlasOneHour(benchmark::State& state) {
     runCommand(state, {"open", "--date", "06-21", "--time", "12:00"}, 5.0);
 }
 BENCHMARK(BM_OpenAtlasOneHour)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_OpenAtlasHours(benchmark::State& state) {
+    runCommand(state, {"open", "--date", "06-21", "--hours"}, 40.0);
+}
+BENCHMARK(BM_OpenAtlasHours)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_PredictHoursOnePath(benchmark::State& state) {
     runCommand(state, {"predict", "--to", "35.7,-139.7", "--date", "06-21", "--hours"}, 2.0);

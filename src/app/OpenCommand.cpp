@@ -10,6 +10,7 @@
 #include "app/BadArgument.h"
 #include "app/ClockPlatform.h"
 #include "app/GmtText.h"
+#include "app/OpenHours.h"
 #include "app/PredictionJson.h"
 #include "app/SubcommandRunner.h"
 #include "app/SunspotOption.h"
@@ -35,6 +36,8 @@ struct OpenRequest {
     std::optional<SunspotOption> ssn;
     bool longPath = false;
     bool json = false;
+    bool hours = false;
+    bool csv = false;
 };
 
 std::string fixedText(float value, int decimals) {
@@ -95,13 +98,25 @@ int run(const OpenRequest& request) {
     const SelectedDateTime texts =
         selectedTexts(request.when, surface.clockReading(), program->defaults.homeLongitude);
     const SunspotUsed sunspots = applySunspots(*program, request.ssn, texts.dateText);
+    const int positions = static_cast<int>(distinctPositions(program->atlas).size());
+    if (request.hours) {
+        const std::vector<OpenHour> hours =
+            findOpenEveryHour(*program, texts.dateText, request.band, MapWork::PredictionOnly);
+        if (request.json) {
+            std::cout << openHoursJson(hours, sunspots).dump(2) << '\n';
+        } else if (request.csv) {
+            std::cout << openHoursCsv(hours);
+        } else {
+            std::cout << openHoursTable(*program, hours, positions, sunspots);
+        }
+        return 0;
+    }
     drawMapAt(*program, texts.dateText, texts.timeText, MapWork::PredictionOnly);
     const std::vector<OpenStation> stations = findOpenStations(*program, request.band);
     if (request.json) {
         std::cout << openStationsJson(stations, &sunspots).dump(2) << '\n';
     } else {
-        std::cout << table(*program, stations,
-                           static_cast<int>(distinctPositions(program->atlas).size()), sunspots);
+        std::cout << table(*program, stations, positions, sunspots);
     }
     return 0;
 }
@@ -208,7 +223,17 @@ int openMain(int argc, char** argv) {
                    "of the month (default: SKYHOP.DEF's)")
         ->type_name("N|auto");
     app.add_flag("--long", request.longPath, "the long path instead of the short one");
-    app.add_flag("--json", request.json, "print a JSON list of the open stations");
+    auto* json = app.add_flag("--json", request.json,
+                              "print a JSON list of the open stations (with --hours: one object "
+                              "per hour, its stations listed as without)");
+    auto* hours = app.add_flag("--hours", request.hours,
+                               "every whole hour 00:00 ... 23:00 of the date: one row per station "
+                               "open at some hour, one column per hour with its strongest open "
+                               "band in metres");
+    app.add_flag("--csv", request.csv,
+                 "with --hours: comma-separated values, one row per hour and open station")
+        ->needs(hours)
+        ->excludes(json);
     app.footer(
         "Each line: prefix, country, range in km, azimuth, hops, and the feasible bands with "
         "their received signal PR (dB over 0.5 uV in 50 ohm); feasible means PR > -20, "
@@ -220,6 +245,8 @@ int openMain(int argc, char** argv) {
         rejectFlagValues(app, argc, argv);
         app.parse(argc, argv);
         request.when = when.read();
+        if (request.hours && (request.when.localTime || request.when.utc))
+            throw BadArgument{"--hours takes a date only, not a time"};
         if (!band.empty()) request.band = requireValue("--band", parseOptionBand(band));
         if (!ssn.empty()) request.ssn = requireValue("--ssn", parseOptionSunspots(ssn));
     };

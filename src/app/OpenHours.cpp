@@ -1,0 +1,171 @@
+#include "app/OpenHours.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cstdio>
+#include <map>
+
+#include "app/GmtText.h"
+#include "app/SunspotOption.h"
+#include "core/BandTable.h"
+#include "propagation/HopGeometry.h"
+#include "shell/Program.h"
+
+namespace skyhop {
+
+namespace {
+
+constexpr int kHoursPerDay = 24;
+constexpr std::size_t kCountryWidth = 16;
+// The bands 1 … 8 by their wavelength in metres, as hams name them.
+constexpr std::array<const char*, kBandCount> kBandMetres = {"80", "40", "30", "20",
+                                                             "17", "15", "12", "10"};
+
+std::string shortest(float value) {
+    char text[32];
+    const auto end = std::to_chars(text, text + sizeof text, value).ptr;
+    return {text, end};
+}
+
+std::string fixedText(float value, int decimals) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.*f", decimals, static_cast<double>(value));
+    return text;
+}
+
+// The strongest open band of a station in one hour.
+const OpenBand& strongest(const OpenStation& s) {
+    return *std::max_element(s.bands.begin(), s.bands.end(),
+                             [](const OpenBand& a, const OpenBand& b) { return a.PR < b.PR; });
+}
+
+// A station over the day: its hours open, its best PR and, per hour, the strongest band (0: shut).
+struct StationDay {
+    const OpenStation* first = nullptr;  // its listing in the first hour it is open
+    int hoursOpen = 0;
+    float bestPR = 0;
+    std::array<int, kHoursPerDay> band{};
+};
+
+std::vector<StationDay> stationDays(const std::vector<OpenHour>& hours) {
+    std::map<const AtlasEntry*, StationDay> days;  // by the position's first atlas entry
+    for (std::size_t h = 0; h < hours.size(); ++h) {
+        for (const OpenStation& s : hours[h].stations) {
+            StationDay& day = days[s.entries.front()];
+            if (day.first == nullptr) {
+                day.first = &s;
+                day.bestPR = s.bestPR;
+            }
+            ++day.hoursOpen;
+            day.bestPR = std::max(day.bestPR, s.bestPR);
+            day.band[h] = strongest(s).band;
+        }
+    }
+    std::vector<StationDay> list;
+    for (auto& [entry, day] : days) list.push_back(day);
+    std::sort(list.begin(), list.end(), [](const StationDay& a, const StationDay& b) {
+        if (a.hoursOpen != b.hoursOpen) return a.hoursOpen > b.hoursOpen;
+        if (a.bestPR != b.bestPR) return a.bestPR > b.bestPR;
+        return a.first->entries.front() < b.first->entries.front();  // atlas order
+    });
+    return list;
+}
+
+}  // namespace
+
+std::vector<OpenHour> findOpenEveryHour(Program& program, const std::string& dateText, int onlyBand,
+                                        MapWork work) {
+    std::vector<OpenHour> hours;
+    hours.reserve(kHoursPerDay);
+    for (int hour = 0; hour < kHoursPerDay; ++hour) {
+        char time[8];
+        std::snprintf(time, sizeof time, "%02d:00", hour);
+        drawMapAt(program, dateText, time, work);
+        OpenHour h;
+        h.timeText = time;
+        h.gmt = gmtText(gmtFromLocalTime(program.derived.hours, program.defaults.homeLongitude,
+                                         program.derived.monthIndex + 1));
+        h.stations = findOpenStations(program, onlyBand);
+        hours.push_back(std::move(h));
+    }
+    return hours;
+}
+
+std::string openHoursTable(const Program& program, const std::vector<OpenHour>& hours,
+                           int positions, const SunspotUsed& sunspots) {
+    const std::vector<StationDay> days = stationDays(hours);
+    std::string text = "Open paths from ";
+    text.append(fixedText(program.defaults.homeLatitude, 1))
+        .append(",")
+        .append(fixedText(-program.defaults.homeLongitude, 1))
+        .append(" on ")
+        .append(program.selected.dateText.substr(0, 5))
+        .append(", ")
+        .append(program.pathMode == PathMode::Short ? "short" : "long")
+        .append(" path, hour by hour (local; 00:00 is ")
+        .append(hours.empty() ? "" : hours.front().gmt)
+        .append("): ")
+        .append(std::to_string(days.size()))
+        .append(" of ")
+        .append(std::to_string(positions))
+        .append(" positions open at some hour; ")
+        .append(sunspotsLine(sunspots))
+        .append("\n");
+    text += "Prefix Country         ";
+    for (const OpenHour& h : hours) text.append(" ").append(h.timeText.substr(0, 2));
+    text += "  Hours\n";
+    for (const StationDay& day : days) {
+        const AtlasEntry& first = *day.first->entries.front();
+        char head[32];
+        std::snprintf(head, sizeof head, "%-6s %-16s", first.prefix.substr(0, 6).c_str(),
+                      first.country.substr(0, kCountryWidth).c_str());
+        text += head;
+        for (std::size_t h = 0; h < hours.size(); ++h)
+            text.append(" ").append(day.band[h] == 0 ? " ." : kBandMetres[day.band[h] - 1]);
+        char count[16];
+        std::snprintf(count, sizeof count, "  %5d\n", day.hoursOpen);
+        text += count;
+    }
+    text +=
+        "Each hour: the strongest feasible band in metres (. none); feasible: PR > -20, "
+        "f > 0.8 x F.LUF, f < 1.2 x Fmuf\n";
+    return text;
+}
+
+std::string openHoursCsv(const std::vector<OpenHour>& hours) {
+    std::string csv = "local,GMT,prefix,country,lat,lon,rangeKm,azimuth,hops,Fmuf,F.LUF,bestPR";
+    for (int i = 0; i < kBandCount; ++i)
+        csv.append(",PR_").append(shortest(BandTable[i].frequencyMHz));
+    csv += '\n';
+    for (const OpenHour& h : hours) {
+        for (const OpenStation& s : h.stations) {
+            const AtlasEntry& first = *s.entries.front();
+            std::string country = first.country;
+            std::replace(country.begin(), country.end(), ',', ' ');
+            csv.append(h.timeText).append(",").append(h.gmt).append(",").append(first.prefix);
+            csv.append(",").append(country);
+            for (float value : {first.latitude, -first.longitude, s.rangeKm, s.azimuthDeg})
+                csv.append(",").append(shortest(value));
+            csv.append(",").append(std::to_string(s.hops));
+            for (float value : {s.Fmuf, s.F_LUF, s.bestPR}) csv.append(",").append(shortest(value));
+            std::array<std::string, kBandCount> pr;
+            for (const OpenBand& b : s.bands) pr[b.band - 1] = shortest(b.PR);
+            for (const std::string& value : pr) csv.append(",").append(value);
+            csv += '\n';
+        }
+    }
+    return csv;
+}
+
+FloatJson openHoursJson(const std::vector<OpenHour>& hours, const SunspotUsed& sunspots) {
+    FloatJson list = FloatJson::array();
+    for (const OpenHour& h : hours) {
+        list.push_back({{"local", h.timeText},
+                        {"GMT", h.gmt},
+                        {"stations", openStationsJson(h.stations, &sunspots)}});
+    }
+    return list;
+}
+
+}  // namespace skyhop

@@ -1,0 +1,83 @@
+// `skyhop open --hours` against `skyhop open` at single hours: the same stations each hour, in
+// the JSON list, the CSV rows and the table's cells.
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "SessionTestStation.h"
+
+namespace skyhop::test {
+namespace {
+
+constexpr const char* kDay = "open --date 06-21 --hours";
+const char* const kMetres[] = {"80", "40", "30", "20", "17", "15", "12", "10"};
+
+// The band with the highest PR in a station's "bands" list.
+int strongestBand(const nlohmann::json& station) {
+    int band = 0;
+    float best = 0;
+    for (const auto& b : station["bands"]) {
+        if (band == 0 || b["PR"].get<float>() > best) {
+            band = b["band"].get<int>();
+            best = b["PR"].get<float>();
+        }
+    }
+    return band;
+}
+
+TEST(OpenHours, EachHourListsWhatOpenListsAtThatHour) {
+    TestStation station;
+    const ProgramRun json = station.run(std::string(kDay) + " --json");
+    const ProgramRun table = station.run(kDay);
+    const ProgramRun csv = station.run(std::string(kDay) + " --csv");
+    ASSERT_EQ(json.status, 0) << json.err;
+    ASSERT_EQ(table.status, 0) << table.err;
+    ASSERT_EQ(csv.status, 0) << csv.err;
+    const nlohmann::json day = nlohmann::json::parse(json.out);
+    ASSERT_EQ(day.size(), 24u);
+    std::size_t rows = 0;
+    for (const auto& hour : day) rows += hour["stations"].size();
+    EXPECT_EQ(csv.outLines().size(), 1 + rows);
+
+    // the table's rows by prefix: the cells after the 24-character head
+    std::map<std::string, std::vector<std::string>> cells;
+    for (const std::string& line : table.outLines()) {
+        std::istringstream in(line.size() > 24 ? line.substr(24) : "");
+        std::vector<std::string> fields;
+        for (std::string field; in >> field;) fields.push_back(field);
+        if (fields.size() == 25) cells[line.substr(0, 6)] = fields;
+    }
+    ASSERT_FALSE(cells.empty());
+
+    for (int hour : {3, 15}) {
+        SCOPED_TRACE(hour);
+        const std::string time = (hour < 10 ? "0" : "") + std::to_string(hour) + ":00";
+        EXPECT_EQ(day[hour]["local"], time);
+        const ProgramRun single = station.run("open --date 06-21 --time " + time + " --json");
+        ASSERT_EQ(single.status, 0) << single.err;
+        const nlohmann::json expected = nlohmann::json::parse(single.out);
+        EXPECT_EQ(day[hour]["stations"], expected);
+        for (const auto& s : expected) {
+            char prefix[8];
+            std::snprintf(prefix, sizeof prefix, "%-6s", s["prefix"].get<std::string>().c_str());
+            ASSERT_EQ(cells.count(prefix), 1u) << prefix;
+            EXPECT_EQ(cells[prefix][hour], kMetres[strongestBand(s) - 1]) << prefix;
+        }
+    }
+}
+
+TEST(OpenHours, TakesADateOnly) {
+    TestStation station;
+    const ProgramRun run = station.run(std::string(kDay) + " --time 12:00");
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(run.err.find("--hours takes a date only"), std::string::npos) << run.err;
+    EXPECT_EQ(station.run("open --date 06-21 --csv").status, 2);  // --csv needs --hours
+}
+
+}  // namespace
+}  // namespace skyhop::test
