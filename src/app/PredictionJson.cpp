@@ -15,8 +15,7 @@ constexpr int kReportLastRow = 24;
 }  // namespace
 
 std::string rowText(const Screen& screen, int row) {
-    std::string text;
-    for (int column = 1; column <= kTextColumns; ++column) text += screen.cell(row, column).ch;
+    std::string text = screen.rowText(row);
     text.erase(text.find_last_not_of(' ') + 1);
     return text;
 }

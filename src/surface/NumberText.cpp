@@ -1,5 +1,6 @@
 #include "surface/NumberText.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -16,9 +17,11 @@ DecimalDigits decimalDigits(float x) {
     result.negative = x < 0.0f;
     // Infinities have no digits; they read as the largest finite value.
     const float magnitude = std::isinf(x) ? std::numeric_limits<float>::max() : std::fabs(x);
-    // "d.dddddde±XX": the exact value of the float correctly rounded to 7 significant digits.
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%.6e", static_cast<double>(magnitude));
+    // "d.dddddde±XX": the exact value of the float correctly rounded to 7 significant digits,
+    // as printf's "%.6e" gives it (to_chars promises the same text, without printf's cost).
+    char buffer[32] = {};
+    std::to_chars(buffer, buffer + sizeof buffer - 1, static_cast<double>(magnitude),
+                  std::chars_format::scientific, 6);
     std::string digits;
     digits += buffer[0];
     digits.append(buffer + 2, 6);

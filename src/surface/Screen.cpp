@@ -10,16 +10,14 @@ void Screen::clear() {
     cells_.fill(TextCell{});
 }
 
-int Screen::index(int row, int column) {
-    if (row < 1 || row > kTextRows || column < 1 || column > kTextColumns) {
-        throw std::out_of_range("text cell outside the 80 x 25 grid");
-    }
-    return (row - 1) * kTextColumns + (column - 1);
+void Screen::outsideGrid() {
+    throw std::out_of_range("text cell outside the 80 x 25 grid");
 }
 
 std::string Screen::rowText(int row) const {
     std::string text(kTextColumns, ' ');
-    for (int column = 1; column <= kTextColumns; ++column) text[column - 1] = cell(row, column).ch;
+    const TextCell* cells = &cell(row, 1);  // checks the row once; a row's cells follow each other
+    for (int column = 0; column < kTextColumns; ++column) text[column] = cells[column].ch;
     return text;
 }
 

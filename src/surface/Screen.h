@@ -69,7 +69,11 @@ public:
     int cursorRow = 1, cursorColumn = 1;
 
 private:
-    static int index(int row, int column);
+    static int index(int row, int column) {
+        if (row < 1 || row > kTextRows || column < 1 || column > kTextColumns) outsideGrid();
+        return (row - 1) * kTextColumns + (column - 1);
+    }
+    [[noreturn]] static void outsideGrid();
     std::array<std::uint8_t, kScreenWidthPx * kScreenHeightPx> pixels_{};
     std::array<TextCell, kTextRows * kTextColumns> cells_{};
     std::uint64_t fillStamp_ = 0;

@@ -1,7 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cfloat>
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "surface/NumberText.h"
 
@@ -61,6 +68,34 @@ TEST(DecimalDigits, HoldsDigitsExponentAndSign) {
     EXPECT_EQ(negativeZero.digits, "0");
     EXPECT_EQ(negativeZero.exponent, 0);
     EXPECT_FALSE(negativeZero.negative);
+}
+
+// The digits are those of printf's "%.6e" of the exact float, ties included: checked over a
+// spread of magnitudes, every float of a few narrow ranges and values that sit on a tie.
+TEST(DecimalDigits, AgreeWithPrintfOverManyFloats) {
+    const auto viaPrintf = [](float x) {
+        char buffer[32];
+        std::snprintf(buffer, sizeof buffer, "%.6e", static_cast<double>(std::fabs(x)));
+        std::string digits = std::string(1, buffer[0]) + std::string(buffer + 2, 6);
+        int exponent = std::atoi(buffer + 9) - 6;
+        while (digits.size() > 1 && digits.back() == '0') {
+            digits.pop_back();
+            ++exponent;
+        }
+        return std::make_pair(digits, exponent);
+    };
+    std::vector<float> values = {0.5f,    1.25f,   0.125f, 1234567.5f,  9999999.5f, 0.00015f,
+                                 FLT_MAX, FLT_MIN, 1e-45f, 16777216.0f, 8388608.5f, 2.5e-7f};
+    std::uint32_t bits = 0x00800000u;  // spread: every 65,521st bit pattern of the positive floats
+    for (; bits < 0x7f800000u; bits += 65521u) values.push_back(std::bit_cast<float>(bits));
+    for (std::uint32_t base : {0x3f800000u, 0x4b000000u, 0x3a83126fu})  // 1, 2^23, ~0.001
+        for (std::uint32_t i = 0; i < 4096; ++i) values.push_back(std::bit_cast<float>(base + i));
+    for (float x : values) {
+        const DecimalDigits d = decimalDigits(x);
+        const auto [digits, exponent] = viaPrintf(x);
+        ASSERT_EQ(d.digits, digits) << x;
+        ASSERT_EQ(d.exponent, exponent) << x;
+    }
 }
 
 TEST(UnsignedNumberText, HasNoSignPosition) {
