@@ -59,7 +59,8 @@ fs::path absoluteArgument(const fs::path& path) {
     return ec ? path : absolute;
 }
 
-fs::path enterStationDirectory(const std::optional<fs::path>& given, const fs::path& executable) {
+fs::path enterStationDirectory(const std::optional<fs::path>& given, const fs::path& executable,
+                               StationPreparation preparation) {
     if (given) {
         const fs::path dir = absoluteArgument(*given);
         enter(dir);
@@ -73,6 +74,12 @@ fs::path enterStationDirectory(const std::optional<fs::path>& given, const fs::p
         enter(user);
         return user;
     }
+    std::string places = "no " + std::string(kDefaultsFile) + " in " + start.string();
+    if (!user.empty()) places += " or " + user.string();
+    if (preparation == StationPreparation::Never)
+        throw FatalError(kFileNotFound, places +
+                                            " (this command prepares no station directory: "
+                                            "give --station DIR or run skyhop --init DIR)");
     const std::optional<fs::path> source = findStationSource(executable);
     if (!user.empty() && source) {
         std::cerr << "skyhop: no SKYHOP.DEF in the working directory; preparing the station "
@@ -84,8 +91,6 @@ fs::path enterStationDirectory(const std::optional<fs::path>& given, const fs::p
         enter(user);
         return user;
     }
-    std::string places = "no " + std::string(kDefaultsFile) + " in " + start.string();
-    if (!user.empty()) places += " or " + user.string();
     places += ", and no station files to prepare one from in";
     for (const fs::path& candidate : stationSourceCandidates(executable))
         places += " " + candidate.lexically_normal().string();

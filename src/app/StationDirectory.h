@@ -7,6 +7,7 @@
 // 4. else the user's station directory prepared from the installed station files as --init
 //    prepares it, said on standard error;
 // 5. else the fatal report "File not found" with the places looked at.
+// A command that writes nothing (serve) skips step 4: no station found is then the fatal report.
 
 #include <filesystem>
 #include <optional>
@@ -21,11 +22,15 @@ std::filesystem::path userStationDirectory();
 extern const char* const kStationOptionHelp;
 extern const char* const kStationSearchHelp;
 
+// Whether the search may prepare the user's station directory (step 4).
+enum class StationPreparation { Allowed, Never };
+
 // Enters the chosen station directory and returns it. FatalError ("File not found" and a line
 // naming the directory and the reason) when it cannot be entered or prepared, or when no station
-// files are found anywhere.
-std::filesystem::path enterStationDirectory(const std::optional<std::filesystem::path>& given,
-                                            const std::filesystem::path& executable);
+// files are found anywhere (with Never: when no directory holds SKYHOP.DEF).
+std::filesystem::path enterStationDirectory(
+    const std::optional<std::filesystem::path>& given, const std::filesystem::path& executable,
+    StationPreparation preparation = StationPreparation::Allowed);
 
 // A path given on the command line made absolute against the working directory, so that it keeps
 // its meaning once the station directory is entered; an empty path stays empty.

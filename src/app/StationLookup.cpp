@@ -1,7 +1,9 @@
 #include "app/StationLookup.h"
 
 #include <filesystem>
+#include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <system_error>
 
@@ -51,8 +53,17 @@ std::unique_ptr<LookupData> load() {
 }  // namespace
 
 const LookupData* stationLookupData() {
-    static const std::unique_ptr<LookupData> data = load();
-    return data.get();
+    // Keyed by the station (working) directory: a process that enters another station (the
+    // server's tests, one per scratch directory) reads that station's files. Entries stay for the
+    // process's life so the pointers handed out stay valid; the lock serves the server's workers.
+    static std::mutex guard;
+    static std::map<fs::path, std::unique_ptr<LookupData>> loaded;
+    std::error_code ec;
+    const fs::path dir = fs::current_path(ec);
+    const std::lock_guard<std::mutex> lock(guard);
+    const auto found = loaded.find(dir);
+    if (found != loaded.end()) return found->second.get();
+    return loaded.emplace(dir, load()).first->second.get();
 }
 
 Target requireTarget(const std::string& option, const std::string& text, TargetAs as) {

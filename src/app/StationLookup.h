@@ -11,8 +11,8 @@
 
 namespace skyhop {
 
-// Read once per process. nullptr without cty.dat; FatalError (naming the file) when a file is
-// there but broken.
+// Read once per station directory (the working directory when called). nullptr without cty.dat;
+// FatalError (naming the file) when a file is there but broken.
 const LookupData* stationLookupData();
 
 // The DX text resolved, or BadArgument "OPTION: why" ("why" alone for an empty option).

@@ -52,16 +52,18 @@ inline int checkedOutput(const std::string& who, int status) {
 // directory that cannot be entered is a station that cannot be read: the fatal report, status 1.
 class StationOption {
 public:
+    explicit StationOption(StationPreparation preparation) : preparation_(preparation) {}
     void addTo(CLI::App& app) {
         option_ = app.add_option("--station", dir_, kStationOptionHelp)->type_name("DIR");
     }
     void enter() const {
         enterStationDirectory(given() ? std::optional<std::filesystem::path>(dir_) : std::nullopt,
-                              executablePath());
+                              executablePath(), preparation_);
     }
 
 private:
     bool given() const { return option_ != nullptr && option_->count() > 0; }
+    StationPreparation preparation_;
     CLI::Option* option_ = nullptr;
     std::string dir_;
 };
@@ -77,11 +79,13 @@ inline const CLI::Validator AbsolutePath(
 
 // Adds --station to the command and parses. The station directory is entered as soon as
 // the command line is read (before the rest of `parse`, which may read station files to judge a
-// value), then the command runs. A BadArgument from the run is a bad argument too.
+// value), then the command runs. A BadArgument from the run is a bad argument too. A read-only
+// command passes StationPreparation::Never so that no station directory is prepared for it.
 template <class Parse, class Run>
-int runSubcommand(const std::string& name, CLI::App& app, Parse parse, Run run) {
+int runSubcommand(const std::string& name, CLI::App& app, Parse parse, Run run,
+                  StationPreparation preparation = StationPreparation::Allowed) {
     const std::string who = "skyhop " + name;
-    StationOption station;
+    StationOption station(preparation);
     station.addTo(app);
     app.final_callback([&station] { station.enter(); });
     try {

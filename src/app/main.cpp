@@ -109,7 +109,7 @@ int main(int argc, char** argv) {
         ->type_name("DIR")
         ->needs(init);
     script->excludes(init);
-    skyhop::StationOption station;
+    skyhop::StationOption station(skyhop::StationPreparation::Allowed);
     station.addTo(app);
     app.get_option("--station")->excludes(init);
     app.set_version_flag("--version", "skyhop " SKYHOP_VERSION);

@@ -111,7 +111,10 @@ int serveMain(int argc, char** argv) {
     app.add_option("--listen", listen,
                    "the address and port to serve on (default: " + std::string(kDefaultListen) +
                        ", this machine only)")
-        ->type_name("ADDR:PORT");
+        ->type_name("ADDR:PORT")
+        // Read while the command line is, so that a bad address is a bad argument (2) before the
+        // station directory is looked for (1 when none is found).
+        ->each([](const std::string& text) { static_cast<void>(parseListenAddress(text)); });
     // --station and the search for the station directory come with runSubcommand.
     app.footer(
         "Paths: / the page; /api/predict?to=DX[&as=call|locator|country][&long][&date=DATE]"
@@ -129,7 +132,9 @@ int serveMain(int argc, char** argv) {
         app.parse(argc, argv);
         request.listen = parseListenAddress(listen);
     };
-    return runSubcommand("serve", app, parse, [&] { return serve(request); });
+    // Read-only: without a station it stops rather than prepare one.
+    return runSubcommand(
+        "serve", app, parse, [&] { return serve(request); }, StationPreparation::Never);
 }
 
 }  // namespace skyhop

@@ -112,6 +112,18 @@ TEST_F(StationSearch, UsersOwnStationIsUsedAndPreparedWhenMissing) {
               run(root / "elsewhere", std::string(kLondon) + " --station ../mystation").out);
 }
 
+// serve writes nothing: with no station anywhere it stops with the places looked at and
+// prepares none.
+TEST_F(StationSearch, ServePreparesNoStation) {
+    const test::ProgramRun r = run(root / "elsewhere", "serve --listen 127.0.0.1:0");
+    EXPECT_EQ(r.status, 1) << r.err;
+    EXPECT_EQ(r.err.substr(0, 15), "File not found\n") << r.err;
+    EXPECT_NE(r.err.find((root / "elsewhere").string()), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find(userStation().string()), std::string::npos) << r.err;
+    EXPECT_EQ(r.err.find("preparing"), std::string::npos) << r.err;
+    EXPECT_FALSE(fs::exists(userStation()));
+}
+
 // An installed program takes its station files from its own share directory; without any, the
 // fatal report names every place looked at.
 TEST_F(StationSearch, InstalledProgramFindsItsShareDirectoryOrSaysWhereItLooked) {
