@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -45,13 +46,16 @@ struct Frame {
 
 class CoverageRun {
 public:
-    explicit CoverageRun(const CoverageRequest& request)
+    CoverageRun(const CoverageRequest& request, Platform& platform,
+                const std::function<void(Program&)>& load,
+                std::vector<std::uint8_t>* memory = nullptr)
         : request_(request),
-          surface_(platform_),
+          memory_(memory),
+          surface_(platform),
           program_(std::make_unique<Program>(surface_)),
           grid_(request.stepDeg),
           legend_(legendBins(request.choice)) {
-        loadStationOffscreen(*program_);
+        load(*program_);
         program_->pathMode = request.longPath ? PathMode::Long : PathMode::Short;
         landSeaTest(*program_);                             // the geography, once for the day
         modelDefaults_ = withinLimits(program_->defaults);  // as a prediction run takes them
@@ -78,7 +82,7 @@ public:
         if (!request_.hours) {
             Frame frame = sweep(time_);
             if (text) text->add(frame.hour);
-            if (!request_.pngPath.empty()) writeSingle(frame);
+            if (picture()) writeSingle(frame);
         } else {
             writeDay(text);
         }
@@ -86,11 +90,16 @@ public:
         return 0;
     }
 
+    // One time's picture into memory.
+    void drawSingle() { writeSingle(sweep(time_)); }
+
 private:
+    bool picture() const { return memory_ != nullptr || !request_.pngPath.empty(); }
+
     Frame sweep(const std::string& time) {
         // The picture takes the terminator from the map as the main screen draws it; the text
         // needs only the date and time that drawing would read.
-        if (request_.pngPath.empty()) {
+        if (!picture()) {
             program_->selected = {date_, time};
             program_->derived = deriveDateTime(program_->selected);
         } else {
@@ -113,7 +122,7 @@ private:
         const CoverageSweep cells =
             sweepCoverage(grid_, inputs, request_.threads, paths_ ? &*paths_ : nullptr);
         Frame frame{coverageHour(cells, request_.choice, when.hours), {}, {}};
-        if (!request_.pngPath.empty()) {
+        if (picture()) {
             frame.marks = mapMarks(surface_.screen(), program_->seaMask->geography());
             frame.title[0] = quantityTitle(request_.choice) + " from " + homeText(home_);
             if (request_.longPath) frame.title[0] += ", long path";
@@ -143,7 +152,10 @@ private:
 
     void writeSingle(const Frame& frame) const {
         const IndexedImage image = render(frame);
-        IndexedPng png(request_.pngPath, image.width, image.height, framePalette(legend_));
+        IndexedPng png =
+            memory_
+                ? IndexedPng(*memory_, image.width, image.height, framePalette(legend_))
+                : IndexedPng(request_.pngPath, image.width, image.height, framePalette(legend_));
         for (int y = 0; y < image.height; ++y) {
             png.writeRow(std::span(image.pixels)
                              .subspan(static_cast<std::size_t>(y) * image.width, image.width));
@@ -185,7 +197,7 @@ private:
     }
 
     const CoverageRequest& request_;
-    ClockPlatform platform_;
+    std::vector<std::uint8_t>* memory_;  // the picture goes there instead of request_.pngPath
     Surface surface_;
     std::unique_ptr<Program> program_;
     CoverageGrid grid_;
@@ -201,8 +213,20 @@ private:
 }  // namespace
 
 int runCoverage(const CoverageRequest& request) {
-    CoverageRun run(request);
+    ClockPlatform clock;
+    CoverageRun run(request, clock, loadStationOffscreen);
     return run.run();
+}
+
+std::vector<std::uint8_t> coveragePng(const CoverageRequest& request, Platform& platform,
+                                      const std::function<void(Program&)>& load) {
+    CoverageRequest single = request;
+    single.hours = false;
+    single.csv = single.json = false;
+    std::vector<std::uint8_t> bytes;
+    CoverageRun run(single, platform, load, &bytes);
+    run.drawSingle();
+    return bytes;
 }
 
 }  // namespace skyhop

@@ -3,8 +3,11 @@
 // the main screen draws it (for the terminator and the model's date and time), every cell
 // predicted with the map's land and sea geography, and the outputs written as the hours go.
 
+#include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/SunspotOption.h"
 #include "app/TimeOptions.h"
@@ -25,7 +28,16 @@ struct CoverageRequest {
     bool csv = false, json = false;
 };
 
+class Platform;
+struct Program;
+
 // Writes the text output to standard output and the picture to its file; returns 0.
 int runCoverage(const CoverageRequest& request);
+
+// The picture of one time (hours, pngPath, csv and json are not looked at) encoded in memory:
+// the bytes `map --png` writes for the same request. The clock is the platform's; load reads
+// the station into the program as loadStationOffscreen does.
+std::vector<std::uint8_t> coveragePng(const CoverageRequest& request, Platform& platform,
+                                      const std::function<void(Program&)>& load);
 
 }  // namespace skyhop

@@ -12,11 +12,14 @@
 namespace skyhop {
 
 // The picture goes to a temporary file that replaces the named one only when it is complete, so
-// that a failure on the way (a full disk) leaves the previous file or none, never part of one.
+// that a failure on the way (a full disk) leaves the previous file or none, never part of one;
+// or to memory.
 struct IndexedPng::State {
-    explicit State(const std::string& path) : file(path) {}
-    AtomicFileWriter file;
-    std::optional<FatalError> writeFailure;  // kept across libpng's longjmp
+    explicit State(const std::string& path) { file.emplace(path); }
+    explicit State(std::vector<std::uint8_t>& bytes) : memory(&bytes) {}
+    std::optional<AtomicFileWriter> file;
+    std::vector<std::uint8_t>* memory = nullptr;  // when not to a file
+    std::optional<FatalError> writeFailure;       // kept across libpng's longjmp
     png_structp png = nullptr;
     png_infop info = nullptr;
     ~State() {
@@ -31,7 +34,11 @@ namespace {
 void writeBytes(png_structp png, png_bytep data, png_size_t length) {
     auto* state = static_cast<IndexedPng::State*>(png_get_io_ptr(png));
     try {
-        state->file.write(std::string_view(reinterpret_cast<const char*>(data), length));
+        if (state->memory) {
+            state->memory->insert(state->memory->end(), data, data + length);
+        } else {
+            state->file->write(std::string_view(reinterpret_cast<const char*>(data), length));
+        }
         return;
     } catch (const FatalError& failure) {
         state->writeFailure = failure;
@@ -80,12 +87,23 @@ bool end(png_structp png, png_infop info) {
 IndexedPng::IndexedPng(const std::string& path, int width, int height,
                        const std::vector<std::uint32_t>& palette)
     : path_(path) {
+    state_ = std::make_unique<State>(path);
+    start(width, height, palette);
+}
+
+IndexedPng::IndexedPng(std::vector<std::uint8_t>& memory, int width, int height,
+                       const std::vector<std::uint32_t>& palette)
+    : path_("the picture in memory") {
+    state_ = std::make_unique<State>(memory);
+    start(width, height, palette);
+}
+
+void IndexedPng::start(int width, int height, const std::vector<std::uint32_t>& palette) {
     std::vector<png_color> colours;
     for (std::uint32_t rgb : palette) {
         colours.push_back({static_cast<png_byte>(rgb >> 16), static_cast<png_byte>(rgb >> 8),
                            static_cast<png_byte>(rgb)});
     }
-    state_ = std::make_unique<State>(path);
     state_->png =
         png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, &quietError, &quietWarning);
     if (state_->png) state_->info = png_create_info_struct(state_->png);
@@ -104,7 +122,7 @@ void IndexedPng::writeRow(std::span<const std::uint8_t> data) {
 
 void IndexedPng::finish() {
     if (!end(state_->png, state_->info)) failed();
-    state_->file.commit();
+    if (state_->file) state_->file->commit();
 }
 
 void IndexedPng::failed() {

@@ -17,6 +17,9 @@ public:
     // file when it cannot be written. palette: 0xRRGGBB, at most 256 entries.
     IndexedPng(const std::string& path, int width, int height,
                const std::vector<std::uint32_t>& palette);
+    // The same picture, byte for byte, appended to memory instead of a file.
+    IndexedPng(std::vector<std::uint8_t>& memory, int width, int height,
+               const std::vector<std::uint32_t>& palette);
     ~IndexedPng();
     IndexedPng(const IndexedPng&) = delete;
     IndexedPng& operator=(const IndexedPng&) = delete;
@@ -29,6 +32,7 @@ public:
     struct State;  // public for the output callback that libpng calls
 
 private:
+    void start(int width, int height, const std::vector<std::uint32_t>& palette);
     [[noreturn]] void failed();
     std::unique_ptr<State> state_;
     std::string path_;

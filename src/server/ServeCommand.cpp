@@ -104,7 +104,8 @@ int serveMain(int argc, char** argv) {
     CLI::App app{
         "Serves the station's live page and its JSON API over HTTP: the map as the window shows "
         "it, predictions, the hours of a path and who can be worked now. Read-only: no station "
-        "file is written. Ends on SIGTERM or SIGINT (Ctrl+C).",
+        "file is written, and none is prepared when no station is found. Ends on SIGTERM or SIGINT "
+        "(Ctrl+C).",
         "skyhop serve"};
     std::string listen = kDefaultListen;
     ServeRequest request;
@@ -121,7 +122,8 @@ int serveMain(int argc, char** argv) {
         "[&time=HH:MM|&utc=HH:MM][&ssn=N|auto]; /api/hours?to=DX[&as][&long][&date][&ssn]; "
         "/api/open?[band=N][&long][&date][&time|&utc][&ssn]; /api/lookup?q=DX[&as][&date][&utc]"
         "[&ssn]; /api/station; /map.png[?to=DX&...] the main screen now; /chart.png?to=DX[&...] "
-        "the hours chart.\n"
+        "the hours chart; /coverage.png?show=WHAT[&band=N][&step=DEG][&scale=N][&long][&date]"
+        "[&time|&utc][&ssn] the picture of map --png (step 1 or more).\n"
         "DX, dates, times, bands and sunspot numbers as predict, open and lookup take them; the "
         "JSON is theirs (--json). A bad parameter is answered 400 with {\"error\": ...}, an "
         "unknown path 404, a method other than GET and HEAD 405.\n"

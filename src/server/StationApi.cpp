@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "server/ApiAnswers.h"
+#include "server/CoverageAnswer.h"
 #include "server/WebAssets.h"
 #include "surface/FatalError.h"
 
@@ -19,9 +20,13 @@ struct Route {
 };
 
 const Route kRoutes[] = {
-    {"/api/predict", &kPredictParams, predictAnswer}, {"/api/hours", &kHoursParams, hoursAnswer},
-    {"/api/open", &kOpenParams, openAnswer},          {"/map.png", &kMapParams, mapPicture},
-    {"/chart.png", &kHoursParams, chartPicture},      {"/api/lookup", &kLookupParams, lookupAnswer},
+    {"/api/predict", &kPredictParams, predictAnswer},
+    {"/api/hours", &kHoursParams, hoursAnswer},
+    {"/api/open", &kOpenParams, openAnswer},
+    {"/map.png", &kMapParams, mapPicture},
+    {"/chart.png", &kHoursParams, chartPicture},
+    {"/api/lookup", &kLookupParams, lookupAnswer},
+    {"/coverage.png", &kCoverageParams, coveragePicture},
 };
 
 // The cache key: path, the parameters in name order and the station's generation.
@@ -53,7 +58,6 @@ ApiReply StationApi::get(const std::string& path, const QueryParams& params) {
         if (path == r.path) route = &r;
     const bool station = path == "/api/station";
     if (!route && !station) {
-        if (path == "/coverage.png") return errorReply(404, "the coverage map is not available");
         return errorReply(404, "no such page: see / for the page and /api/station");
     }
     try {

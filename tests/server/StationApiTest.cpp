@@ -6,6 +6,7 @@
 #include "ServerTestStation.h"
 #include "server/RequestMoment.h"
 #include "server/StationApi.h"
+#include "support/ScratchDirectory.h"
 #include "support/TestPaths.h"
 
 namespace skyhop::test {
@@ -67,7 +68,14 @@ TEST_F(StationApiTest, BadParametersAndPathsAreRefusedWithTheAcceptedForm) {
         {"/api/predict/", {}, 404, "no such page"},
         {"/api/lookup", {{"q", "G"}}, 400, "q: no country file"},
         {"/api/lookup", {}, 400, "q: missing"},
-        {"/coverage.png", {}, 404, "the coverage map"},
+        {"/coverage.png", {}, 400, "show: use best-band, muf, bands-open or pr"},
+        {"/coverage.png", {{"show", "pr"}}, 400, "band: show=pr needs a band"},
+        {"/coverage.png", {{"show", "muf"}, {"band", "3"}}, 400, "band: goes with show=pr"},
+        {"/coverage.png", {{"show", "muf"}, {"step", "0.5"}}, 400, "step: use degrees from 1"},
+        {"/coverage.png", {{"show", "muf"}, {"step", "-5"}}, 400, "step: use degrees from 1"},
+        {"/coverage.png", {{"show", "muf"}, {"step", "1e9"}}, 400, "step: use degrees from 1"},
+        {"/coverage.png", {{"show", "muf"}, {"scale", "4"}}, 400, "scale: use 1, 2 or 3"},
+        {"/coverage.png", {{"show", "muf"}, {"hours", ""}}, 400, "unknown parameter 'hours'"},
     };
     for (const BadCase& c : cases) {
         const ApiReply reply = api->get(c.path, c.params);
@@ -107,6 +115,40 @@ TEST_F(StationApiTest, JsonIsTheCommandLinesJson) {
         ASSERT_EQ(reply.status, 200) << reply.body;
         EXPECT_EQ(reply.body, commandOutput(c.arguments));
     }
+}
+
+// The coverage picture is the one `skyhop map --png` writes, byte for byte.
+TEST_F(StationApiTest, CoverageIsTheMapCommandsPicture) {
+    struct Case {
+        QueryParams params;
+        const char* arguments;
+    };
+    const Case cases[] = {
+        {{{"show", "best-band"}, {"step", "10"}, {"date", "06-21"}, {"time", "12:00"}},
+         "--show best-band --step 10 --date 06-21 --time 12:00"},
+        {{{"show", "pr"},
+          {"band", "20m"},
+          {"step", "7.5"},
+          {"scale", "2"},
+          {"date", "12-01"},
+          {"utc", "03:30"},
+          {"long", ""},
+          {"ssn", "150"}},
+         "--show pr --band 20m --step 7.5 --scale 2 --date 12-01 --utc 03:30 --long --ssn 150"},
+    };
+    const ScratchDirectory scratch;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments);
+        const ApiReply reply = api->get("/coverage.png", c.params);
+        ASSERT_EQ(reply.status, 200) << reply.body;
+        EXPECT_EQ(reply.contentType, kPngType);
+        const ProgramRun run = runProgram(
+            words(std::string("map --png ") + (scratch / "c.png").string() + " " + c.arguments),
+            {.directory = fixtureStation()});
+        ASSERT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(reply.body, scratch.read("c.png"));
+    }
+    EXPECT_EQ(api->cache().entries(), 2u);
 }
 
 // The shipped station has the country file: call signs and locators resolve.
