@@ -88,6 +88,12 @@ std::filesystem::path executablePath(const char* argv0) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Answered before the parser, which reports its version flag by throwing: the first
+    // exception of a process costs more than the whole answer.
+    if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
+        std::cout << "skyhop " SKYHOP_VERSION "\n";
+        return skyhop::checkedOutput("skyhop", 0);
+    }
     if (argc >= 2 && std::strcmp(argv[1], "predict") == 0)
         return skyhop::predictMain(argc - 1, argv + 1);
     if (argc >= 2 && std::strcmp(argv[1], "open") == 0) return skyhop::openMain(argc - 1, argv + 1);
