@@ -170,24 +170,34 @@ std::vector<std::vector<const AtlasEntry*>> distinctPositions(const DxAtlas& atl
     return groups;
 }
 
-std::vector<OpenStation> findOpenStations(Program& program, int onlyBand) {
-    std::vector<OpenStation> open;
+std::vector<AtlasPath> planAtlasPaths(Program& program) {
+    std::vector<AtlasPath> paths;
     for (std::vector<const AtlasEntry*>& group : distinctPositions(program.atlas)) {
         const AtlasEntry& first = *group.front();
         // chosen from the atlas: longitude negated to positive East
         const DxStation station{first.prefix, first.country, first.latitude, -first.longitude};
-        const PredictionOutcome out = predictPath(program, station);
+        paths.push_back({std::move(group), planPath(program, station)});
+    }
+    return paths;
+}
+
+std::vector<OpenStation> findOpenStations(const Program& program, const DerivedDateTime& when,
+                                          const std::vector<AtlasPath>& paths, int onlyBand) {
+    std::vector<OpenStation> open;
+    PropagationResults results;
+    for (const AtlasPath& path : paths) {
+        const PredictionOutcome out = predictPlanned(program, when, path.plan, results);
         OpenStation s;
         for (int i = kBandCount - 1; i >= 0; --i) {
             if (onlyBand != 0 && i + 1 != onlyBand) continue;
             const float f = BandTable[i].frequencyMHz;
-            const float PR = program.prediction.bands[i].PR;
+            const float PR = results.bands[i].PR;
             if (!bandFeasible(f, PR, out.Fmuf, out.F_LUF)) continue;
             if (s.bands.empty() || PR > s.bestPR) s.bestPR = PR;
             s.bands.push_back({i + 1, f, PR});
         }
         if (s.bands.empty()) continue;
-        s.entries = std::move(group);
+        s.entries = path.entries;
         s.rangeKm = out.summary.rangeKm;
         s.rangeNm = out.summary.rangeNm;
         s.azimuthDeg = out.summary.azimuthDeg;
@@ -200,6 +210,10 @@ std::vector<OpenStation> findOpenStations(Program& program, int onlyBand) {
         return a.bestPR > b.bestPR;
     });
     return open;
+}
+
+std::vector<OpenStation> findOpenStations(Program& program, int onlyBand) {
+    return findOpenStations(program, program.derived, planAtlasPaths(program), onlyBand);
 }
 
 int openMain(int argc, char** argv) {

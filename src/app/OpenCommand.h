@@ -9,6 +9,7 @@
 #include "app/PredictionJson.h"
 #include "app/SunspotOption.h"
 #include "data/DxAtlas.h"
+#include "shell/PredictionRun.h"
 
 namespace skyhop {
 
@@ -37,6 +38,17 @@ std::vector<std::vector<const AtlasEntry*>> distinctPositions(const DxAtlas& atl
 // those with a feasible band (onlyBand 1 … 8: feasible on that band, and only it listed), sorted
 // by best PR, strongest first (ties in atlas order).
 std::vector<OpenStation> findOpenStations(Program& program, int onlyBand);
+
+// A distinct atlas position with its path planned from home.
+struct AtlasPath {
+    std::vector<const AtlasEntry*> entries;  // as distinctPositions groups them
+    PlannedPath plan;
+};
+std::vector<AtlasPath> planAtlasPaths(Program& program);
+// findOpenStations over paths planned before, at the date and time when; reads program.defaults
+// only and leaves program.prediction alone, so hours may run side by side.
+std::vector<OpenStation> findOpenStations(const Program& program, const DerivedDateTime& when,
+                                          const std::vector<AtlasPath>& paths, int onlyBand);
 
 // The JSON list of `skyhop open --json`: prefix, prefixes, country, lat, lon (positive East),
 // lonWest, range, azimuth, hops, Fmuf, F.LUF, bestPR and the open bands of each station; with

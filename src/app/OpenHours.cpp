@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cstdio>
 #include <map>
+#include <thread>
 
 #include "app/GmtText.h"
 #include "app/SunspotOption.h"
@@ -76,19 +77,35 @@ std::vector<StationDay> stationDays(const std::vector<OpenHour>& hours) {
 
 std::vector<OpenHour> findOpenEveryHour(Program& program, const std::string& dateText, int onlyBand,
                                         MapWork work) {
-    std::vector<OpenHour> hours;
-    hours.reserve(kHoursPerDay);
+    std::vector<OpenHour> hours(kHoursPerDay);
+    std::vector<DerivedDateTime> when(kHoursPerDay);
     for (int hour = 0; hour < kHoursPerDay; ++hour) {
         char time[8];
         std::snprintf(time, sizeof time, "%02d:00", hour);
         drawMapAt(program, dateText, time, work);
-        OpenHour h;
+        OpenHour& h = hours[static_cast<std::size_t>(hour)];
         h.timeText = time;
         h.gmt = gmtText(gmtFromLocalTime(program.derived.hours, program.defaults.homeLongitude,
                                          program.derived.monthIndex + 1));
-        h.stations = findOpenStations(program, onlyBand);
-        hours.push_back(std::move(h));
+        when[static_cast<std::size_t>(hour)] = program.derived;
+        // The full redraw predicts on each hour's own map, as the window does.
+        if (work == MapWork::FullRedraw) h.stations = findOpenStations(program, onlyBand);
     }
+    if (work == MapWork::FullRedraw) return hours;
+    // The paths do not change with the hour: planned once, then the hours side by side, each
+    // into its own slot, so the result is the same for any number of threads.
+    const std::vector<AtlasPath> paths = planAtlasPaths(program);
+    const Program& shared = program;
+    const unsigned threads =
+        std::clamp(std::thread::hardware_concurrency(), 1u, static_cast<unsigned>(kHoursPerDay));
+    std::vector<std::thread> workers;
+    for (unsigned t = 0; t < threads; ++t) {
+        workers.emplace_back([&, t] {
+            for (std::size_t hour = t; hour < hours.size(); hour += threads)
+                hours[hour].stations = findOpenStations(shared, when[hour], paths, onlyBand);
+        });
+    }
+    for (std::thread& worker : workers) worker.join();
     return hours;
 }
 

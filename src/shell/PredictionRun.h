@@ -6,12 +6,14 @@
 #include <string>
 #include <string_view>
 
+#include "data/Lookup.h"
+#include "geo/DateTimeText.h"
 #include "geo/GreatCircle.h"
+#include "propagation/Propagation.h"
 
 namespace skyhop {
 
 struct Program;
-struct DxStation;
 
 // The DX title: t = the first 48 characters of " " + prefix + "  " + label, then " "; with
 // L = |t| < 48, t written over " " + 47 asterisks + " " from position p = (49 − L)/2 (halves to
@@ -37,6 +39,21 @@ struct PredictionOutcome {
 // prints and draws nothing. The land/sea test is landSeaTest(program), the geography of the map
 // alone; the results go to program.prediction.
 PredictionOutcome predictPath(Program& program, const DxStation& station);
+
+// The time-independent half of predictPath for a station: the same for every date and time as
+// long as the home station, the station file's settings and program.pathMode stay.
+struct PlannedPath {
+    DxStation station;
+    PathTerms terms;
+    std::vector<ReflectionPointTrace> reflectionPoints;
+    PathSummary summary;
+};
+PlannedPath planPath(Program& program, const DxStation& station);
+// predictPath's results for a planned path at the date and time when (program.derived in
+// predictPath), written to results (reflection points included); reads program.defaults only,
+// so paths and hours may run side by side.
+PredictionOutcome predictPlanned(const Program& program, const DerivedDateTime& when,
+                                 const PlannedPath& path, PropagationResults& results);
 
 // One run for slot 1 … 20 of program.candidates, with program.pathMode and the date and time of
 // the last terminator drawing. The model's land/sea test is landSeaTest(program).
