@@ -6,6 +6,7 @@
 #include <iostream>
 #include <memory>
 #include <optional>
+#include <thread>
 
 #include "app/BadArgument.h"
 #include "app/ClockPlatform.h"
@@ -170,14 +171,28 @@ std::vector<std::vector<const AtlasEntry*>> distinctPositions(const DxAtlas& atl
     return groups;
 }
 
-std::vector<AtlasPath> planAtlasPaths(Program& program) {
+std::vector<AtlasPath> planAtlasPaths(Program& program, unsigned threadCount) {
     std::vector<AtlasPath> paths;
     for (std::vector<const AtlasEntry*>& group : distinctPositions(program.atlas)) {
         const AtlasEntry& first = *group.front();
         // chosen from the atlas: longitude negated to positive East
-        const DxStation station{first.prefix, first.country, first.latitude, -first.longitude};
-        paths.push_back({std::move(group), planPath(program, station)});
+        DxStation station{first.prefix, first.country, first.latitude, -first.longitude};
+        paths.push_back({std::move(group), std::nullopt, std::move(station)});
     }
+    // The land/sea mask is made here, once; the threads below only read it.
+    landSeaTest(program);
+    // Each path is planned into its own slot, so the plans are the same for any thread count.
+    const std::size_t threads = std::clamp<std::size_t>(threadCount, 1, paths.size() + 1);
+    std::vector<std::thread> workers;
+    for (std::size_t t = 1; t < threads; ++t) {
+        workers.emplace_back([&, t] {
+            for (std::size_t i = t; i < paths.size(); i += threads)
+                paths[i].plan.emplace(planPath(program, paths[i].station));
+        });
+    }
+    for (std::size_t i = 0; i < paths.size(); i += threads)
+        paths[i].plan.emplace(planPath(program, paths[i].station));
+    for (std::thread& worker : workers) worker.join();
     return paths;
 }
 
@@ -186,7 +201,7 @@ std::vector<OpenStation> findOpenStations(const Program& program, const DerivedD
     std::vector<OpenStation> open;
     PropagationResults results;
     for (const AtlasPath& path : paths) {
-        const PredictionOutcome out = predictPlanned(program, when, path.plan, results);
+        const PredictionOutcome out = predictPlanned(program, when, *path.plan, results);
         OpenStation s;
         for (int i = kBandCount - 1; i >= 0; --i) {
             if (onlyBand != 0 && i + 1 != onlyBand) continue;
@@ -213,7 +228,35 @@ std::vector<OpenStation> findOpenStations(const Program& program, const DerivedD
 }
 
 std::vector<OpenStation> findOpenStations(Program& program, int onlyBand) {
-    return findOpenStations(program, program.derived, planAtlasPaths(program), onlyBand);
+    std::vector<OpenStation> open;
+    for (std::vector<const AtlasEntry*>& group : distinctPositions(program.atlas)) {
+        const AtlasEntry& first = *group.front();
+        // chosen from the atlas: longitude negated to positive East
+        const DxStation station{first.prefix, first.country, first.latitude, -first.longitude};
+        const PredictionOutcome out = predictPath(program, station);
+        OpenStation s;
+        for (int i = kBandCount - 1; i >= 0; --i) {
+            if (onlyBand != 0 && i + 1 != onlyBand) continue;
+            const float f = BandTable[i].frequencyMHz;
+            const float PR = program.prediction.bands[i].PR;
+            if (!bandFeasible(f, PR, out.Fmuf, out.F_LUF)) continue;
+            if (s.bands.empty() || PR > s.bestPR) s.bestPR = PR;
+            s.bands.push_back({i + 1, f, PR});
+        }
+        if (s.bands.empty()) continue;
+        s.entries = std::move(group);
+        s.rangeKm = out.summary.rangeKm;
+        s.rangeNm = out.summary.rangeNm;
+        s.azimuthDeg = out.summary.azimuthDeg;
+        s.hops = out.hops;
+        s.Fmuf = out.Fmuf;
+        s.F_LUF = out.F_LUF;
+        open.push_back(std::move(s));
+    }
+    std::stable_sort(open.begin(), open.end(), [](const OpenStation& a, const OpenStation& b) {
+        return a.bestPR > b.bestPR;
+    });
+    return open;
 }
 
 int openMain(int argc, char** argv) {

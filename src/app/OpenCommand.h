@@ -3,6 +3,7 @@
 // date and time, all on the one map drawn for it; the stations with a feasible band, strongest
 // first. argv[0] is "open".
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -42,9 +43,11 @@ std::vector<OpenStation> findOpenStations(Program& program, int onlyBand);
 // A distinct atlas position with its path planned from home.
 struct AtlasPath {
     std::vector<const AtlasEntry*> entries;  // as distinctPositions groups them
-    PlannedPath plan;
+    std::optional<PlannedPath> plan;         // set for every path planAtlasPaths returns
+    DxStation station;                       // the first entry's position, longitude East
 };
-std::vector<AtlasPath> planAtlasPaths(Program& program);
+// Plans on threadCount threads (at least one); the plans are the same for any count.
+std::vector<AtlasPath> planAtlasPaths(Program& program, unsigned threadCount);
 // findOpenStations over paths planned before, at the date and time when; reads program.defaults
 // only and leaves program.prediction alone, so hours may run side by side.
 std::vector<OpenStation> findOpenStations(const Program& program, const DerivedDateTime& when,

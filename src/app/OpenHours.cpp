@@ -94,10 +94,10 @@ std::vector<OpenHour> findOpenEveryHour(Program& program, const std::string& dat
     if (work == MapWork::FullRedraw) return hours;
     // The paths do not change with the hour: planned once, then the hours side by side, each
     // into its own slot, so the result is the same for any number of threads.
-    const std::vector<AtlasPath> paths = planAtlasPaths(program);
-    const Program& shared = program;
     const unsigned threads =
         std::clamp(std::thread::hardware_concurrency(), 1u, static_cast<unsigned>(kHoursPerDay));
+    const std::vector<AtlasPath> paths = planAtlasPaths(program, threads);
+    const Program& shared = program;
     std::vector<std::thread> workers;
     for (unsigned t = 0; t < threads; ++t) {
         workers.emplace_back([&, t] {

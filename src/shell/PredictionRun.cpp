@@ -71,7 +71,38 @@ PredictionOutcome predictPlanned(const Program& program, const DerivedDateTime& 
 }
 
 PredictionOutcome predictPath(Program& program, const DxStation& station) {
-    return predictPlanned(program, program.derived, planPath(program, station), program.prediction);
+    // A value of SKYHOP.DEF out of range is kept in the file and taken clamped here.
+    const StationDefaults defaults = withinLimits(program.defaults);
+    PredictionOutcome out;
+    out.mode = program.pathMode;  // one mode for the model, the summary and the path
+    out.dx = {station.latitude, station.longitude};
+    out.home = {defaults.homeLatitude, defaults.homeLongitude};
+
+    float TLAT = out.home.lat;
+    float TLON = out.home.lon;
+    float RLAT = out.dx.lat;
+    float RLON = out.dx.lon;
+    std::int16_t pathMode = out.mode == PathMode::Short ? 0 : -1;
+    std::int16_t month = static_cast<std::int16_t>(program.derived.monthIndex + 1);
+    float day = program.derived.day;
+    float localTime = program.derived.hours;
+    float SSN = defaults.sunspotNumber;
+    std::int16_t hops = 0;
+    float Fmuf = 0, F_LUF = 0, E_CUTOFF = 0;
+    const SeaTest& seaTest = landSeaTest(program);
+    std::int16_t extraHops = 0;
+    predictPropagation(TLAT, TLON, RLAT, RLON, pathMode, month, day, localTime, SSN, hops,
+                       extraHops, Fmuf, F_LUF, E_CUTOFF, defaults, seaTest, program.prediction);
+    out.month = month;
+    out.day = day;
+    out.localTime = localTime;
+    out.SSN = SSN;
+    out.hops = hops;
+    out.Fmuf = Fmuf;
+    out.F_LUF = F_LUF;
+    out.E_CUTOFF = E_CUTOFF;
+    out.summary = pathSummary(out.dx, out.mode, out.home);
+    return out;
 }
 
 PredictionOutcome runPrediction(Program& program, int slot) {
