@@ -6,8 +6,10 @@ namespace skyhop {
 
 void Screen::clear() {
     fillStamp_ = 0;
+    if (blank_) return;
     pixels_.fill(0);
     cells_.fill(TextCell{});
+    blank_ = true;
 }
 
 void Screen::outsideGrid() {

@@ -30,9 +30,10 @@ struct TextCell {
 
 class Screen {
 public:
-    Screen() { clear(); }
+    Screen() = default;  // blank: every pixel colour 0, every cell blank
 
-    // All pixels and cells to colour 0 and blank.
+    // All pixels and cells to colour 0 and blank. A screen not written since it was last blank
+    // is left as it is: setting a mode clears it again, and a screen is 224 KB.
     void clear();
 
     // Pixel (x, y): x 0 … 639 from the left, y 0 … 349 from the top. Outside reads 0 and
@@ -42,6 +43,7 @@ public:
     }
     void setPixel(int x, int y, std::uint8_t colour) {
         fillStamp_ = 0;
+        blank_ = false;
         if (inside(x, y)) pixels_[y * kScreenWidthPx + x] = colour & 15;
     }
     static bool inside(int x, int y) {
@@ -50,6 +52,7 @@ public:
     const std::uint8_t* pixelData() const { return pixels_.data(); }  // rows from the top
     std::uint8_t* pixelData() {  // for writing: the pixels count as changed
         fillStamp_ = 0;
+        blank_ = false;
         return pixels_.data();
     }
 
@@ -60,7 +63,10 @@ public:
 
     // Cell at row 1 … 25, column 1 … 80 (as the text cursor counts).
     const TextCell& cell(int row, int column) const { return cells_[index(row, column)]; }
-    TextCell& cell(int row, int column) { return cells_[index(row, column)]; }
+    TextCell& cell(int row, int column) {  // for writing: the cells count as changed
+        blank_ = false;
+        return cells_[index(row, column)];
+    }
     std::string rowText(int row) const;  // the 80 characters of row 1 … 25
 
     // Front-end hints: whether the text cursor is to be shown, and where.
@@ -77,6 +83,7 @@ private:
     std::array<std::uint8_t, kScreenWidthPx * kScreenHeightPx> pixels_{};
     std::array<TextCell, kTextRows * kTextColumns> cells_{};
     std::uint64_t fillStamp_ = 0;
+    bool blank_ = true;  // nothing written since the screen was last blank
 };
 
 }  // namespace skyhop
