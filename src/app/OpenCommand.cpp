@@ -41,21 +41,10 @@ struct OpenRequest {
     bool csv = false;
 };
 
-std::string fixedText(float value, int decimals) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.*f", decimals, static_cast<double>(value));
-    return text;
-}
-
 std::string table(const Program& program, const std::vector<OpenStation>& stations, int positions,
                   const SunspotUsed& sunspots) {
-    std::string text = "Open paths from ";
-    text.append(fixedText(program.defaults.homeLatitude, 1))
-        .append(",")
-        .append(fixedText(-program.defaults.homeLongitude, 1))
-        .append(" on ")
-        .append(program.selected.dateText.substr(0, 5))
-        .append(" at ")
+    std::string text = openTableHeading(program);
+    text.append(" at ")
         .append(program.selected.timeText.substr(0, 5))
         .append(" local ")
         .append(gmtText(gmtFromLocalTime(program.derived.hours, program.defaults.homeLongitude,
@@ -122,6 +111,42 @@ int run(const OpenRequest& request) {
     return 0;
 }
 
+// The station a position of the atlas stands for: its first entry, the atlas's positive-West
+// longitude negated to positive East.
+DxStation atlasStation(const AtlasEntry& first) {
+    return {first.prefix, first.country, first.latitude, -first.longitude};
+}
+
+// The position as an open station from one prediction, highest band first: nothing when no band
+// (with onlyBand 1 … 8: not that band) is feasible.
+std::optional<OpenStation> openStation(const PredictionOutcome& out,
+                                       const PropagationResults& results, int onlyBand) {
+    OpenStation s;
+    for (int i = kBandCount - 1; i >= 0; --i) {
+        if (onlyBand != 0 && i + 1 != onlyBand) continue;
+        const float f = BandTable[i].frequencyMHz;
+        const float PR = results.bands[i].PR;
+        if (!bandFeasible(f, PR, out.Fmuf, out.F_LUF)) continue;
+        if (s.bands.empty() || PR > s.bestPR) s.bestPR = PR;
+        s.bands.push_back({i + 1, f, PR});
+    }
+    if (s.bands.empty()) return std::nullopt;
+    s.rangeKm = out.summary.rangeKm;
+    s.rangeNm = out.summary.rangeNm;
+    s.azimuthDeg = out.summary.azimuthDeg;
+    s.hops = out.hops;
+    s.Fmuf = out.Fmuf;
+    s.F_LUF = out.F_LUF;
+    return s;
+}
+
+// Strongest first; stations of equal strength keep the atlas's order.
+void sortStrongestFirst(std::vector<OpenStation>& open) {
+    std::stable_sort(open.begin(), open.end(), [](const OpenStation& a, const OpenStation& b) {
+        return a.bestPR > b.bestPR;
+    });
+}
+
 }  // namespace
 
 FloatJson openStationsJson(const std::vector<OpenStation>& stations, const SunspotUsed* sunspots) {
@@ -174,9 +199,7 @@ std::vector<std::vector<const AtlasEntry*>> distinctPositions(const DxAtlas& atl
 std::vector<AtlasPath> planAtlasPaths(Program& program, unsigned threadCount) {
     std::vector<AtlasPath> paths;
     for (std::vector<const AtlasEntry*>& group : distinctPositions(program.atlas)) {
-        const AtlasEntry& first = *group.front();
-        // chosen from the atlas: longitude negated to positive East
-        DxStation station{first.prefix, first.country, first.latitude, -first.longitude};
+        DxStation station = atlasStation(*group.front());
         paths.push_back({std::move(group), std::nullopt, std::move(station)});
     }
     // The land/sea mask is made here, once; the threads below only read it.
@@ -202,61 +225,37 @@ std::vector<OpenStation> findOpenStations(const Program& program, const DerivedD
     PropagationResults results;
     for (const AtlasPath& path : paths) {
         const PredictionOutcome out = predictPlanned(program, when, *path.plan, results);
-        OpenStation s;
-        for (int i = kBandCount - 1; i >= 0; --i) {
-            if (onlyBand != 0 && i + 1 != onlyBand) continue;
-            const float f = BandTable[i].frequencyMHz;
-            const float PR = results.bands[i].PR;
-            if (!bandFeasible(f, PR, out.Fmuf, out.F_LUF)) continue;
-            if (s.bands.empty() || PR > s.bestPR) s.bestPR = PR;
-            s.bands.push_back({i + 1, f, PR});
-        }
-        if (s.bands.empty()) continue;
-        s.entries = path.entries;
-        s.rangeKm = out.summary.rangeKm;
-        s.rangeNm = out.summary.rangeNm;
-        s.azimuthDeg = out.summary.azimuthDeg;
-        s.hops = out.hops;
-        s.Fmuf = out.Fmuf;
-        s.F_LUF = out.F_LUF;
-        open.push_back(std::move(s));
+        std::optional<OpenStation> s = openStation(out, results, onlyBand);
+        if (!s) continue;
+        s->entries = path.entries;
+        open.push_back(std::move(*s));
     }
-    std::stable_sort(open.begin(), open.end(), [](const OpenStation& a, const OpenStation& b) {
-        return a.bestPR > b.bestPR;
-    });
+    sortStrongestFirst(open);
     return open;
 }
 
 std::vector<OpenStation> findOpenStations(Program& program, int onlyBand) {
     std::vector<OpenStation> open;
     for (std::vector<const AtlasEntry*>& group : distinctPositions(program.atlas)) {
-        const AtlasEntry& first = *group.front();
-        // chosen from the atlas: longitude negated to positive East
-        const DxStation station{first.prefix, first.country, first.latitude, -first.longitude};
-        const PredictionOutcome out = predictPath(program, station);
-        OpenStation s;
-        for (int i = kBandCount - 1; i >= 0; --i) {
-            if (onlyBand != 0 && i + 1 != onlyBand) continue;
-            const float f = BandTable[i].frequencyMHz;
-            const float PR = program.prediction.bands[i].PR;
-            if (!bandFeasible(f, PR, out.Fmuf, out.F_LUF)) continue;
-            if (s.bands.empty() || PR > s.bestPR) s.bestPR = PR;
-            s.bands.push_back({i + 1, f, PR});
-        }
-        if (s.bands.empty()) continue;
-        s.entries = std::move(group);
-        s.rangeKm = out.summary.rangeKm;
-        s.rangeNm = out.summary.rangeNm;
-        s.azimuthDeg = out.summary.azimuthDeg;
-        s.hops = out.hops;
-        s.Fmuf = out.Fmuf;
-        s.F_LUF = out.F_LUF;
-        open.push_back(std::move(s));
+        const PredictionOutcome out = predictPath(program, atlasStation(*group.front()));
+        std::optional<OpenStation> s = openStation(out, program.prediction, onlyBand);
+        if (!s) continue;
+        s->entries = std::move(group);
+        open.push_back(std::move(*s));
     }
-    std::stable_sort(open.begin(), open.end(), [](const OpenStation& a, const OpenStation& b) {
-        return a.bestPR > b.bestPR;
-    });
+    sortStrongestFirst(open);
     return open;
+}
+
+std::string openTableHeading(const Program& program) {
+    char home[48];
+    std::snprintf(home, sizeof home, "%.1f,%.1f",
+                  static_cast<double>(program.defaults.homeLatitude),
+                  static_cast<double>(-program.defaults.homeLongitude));
+    return std::string("Open paths from ")
+        .append(home)
+        .append(" on ")
+        .append(program.selected.dateText.substr(0, 5));
 }
 
 int openMain(int argc, char** argv) {

@@ -59,6 +59,10 @@ std::vector<OpenStation> findOpenStations(const Program& program, const DerivedD
 FloatJson openStationsJson(const std::vector<OpenStation>& stations,
                            const SunspotUsed* sunspots = nullptr);
 
+// The table's opening words: "Open paths from LAT,LON on MM-DD" (home longitude positive West,
+// as the atlas gives it), shared by the one-hour and the hour-by-hour tables.
+std::string openTableHeading(const Program& program);
+
 int openMain(int argc, char** argv);
 
 }  // namespace skyhop

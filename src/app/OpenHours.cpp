@@ -29,12 +29,6 @@ std::string shortest(float value) {
     return {text, end};
 }
 
-std::string fixedText(float value, int decimals) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.*f", decimals, static_cast<double>(value));
-    return text;
-}
-
 // The strongest open band of a station in one hour.
 const OpenBand& strongest(const OpenStation& s) {
     return *std::max_element(s.bands.begin(), s.bands.end(),
@@ -112,13 +106,8 @@ std::vector<OpenHour> findOpenEveryHour(Program& program, const std::string& dat
 std::string openHoursTable(const Program& program, const std::vector<OpenHour>& hours,
                            int positions, const SunspotUsed& sunspots) {
     const std::vector<StationDay> days = stationDays(hours);
-    std::string text = "Open paths from ";
-    text.append(fixedText(program.defaults.homeLatitude, 1))
-        .append(",")
-        .append(fixedText(-program.defaults.homeLongitude, 1))
-        .append(" on ")
-        .append(program.selected.dateText.substr(0, 5))
-        .append(", ")
+    std::string text = openTableHeading(program);
+    text.append(", ")
         .append(program.pathMode == PathMode::Short ? "short" : "long")
         .append(" path, hour by hour (local; 00:00 is ")
         .append(hours.empty() ? "" : hours.front().gmt)
