@@ -27,4 +27,13 @@ struct HourPrediction {
 std::vector<HourPrediction> predictEveryHour(Program& program, const std::string& dateText,
                                              MapWork work = MapWork::FullRedraw);
 
+// Which texts predictPlannedHours gives each hour besides its numbers.
+enum class HourTexts { None, Report };
+
+// The same hours with the path planned once and each hour only the model's time step; nothing is
+// drawn or printed. summaryRows stay empty; report holds the signal report's rows with
+// HourTexts::Report, as predictEveryHour reads them.
+std::vector<HourPrediction> predictPlannedHours(Program& program, const std::string& dateText,
+                                                HourTexts texts);
+
 }  // namespace skyhop

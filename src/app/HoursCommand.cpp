@@ -97,8 +97,10 @@ int runHours(const HoursRequest& request) {
         fillTypedPosition(program->candidates, request.latitude, request.longitudeWest);
     }
     program->pathMode = request.longPath ? PathMode::Long : PathMode::Short;
-    const std::vector<HourPrediction> hours =
-        predictEveryHour(*program, request.date, MapWork::PredictionOnly);
+    // Only the JSON shows texts, the report rows; the table, CSV and chart are numbers.
+    const std::vector<HourPrediction> hours = predictPlannedHours(
+        *program, request.date,
+        request.format == HoursFormat::Json ? HourTexts::Report : HourTexts::None);
     if (!request.chartPath.empty()) {
         writeHoursChart(hours, program->candidates.slot(1).label, request.chartPath);
     }

@@ -1,6 +1,7 @@
 // The command-line predictions skip the map drawing they do not need: for a table of homes,
 // paths, dates and path modes, every hour of the day predicted with the map redrawn in full and
-// with prediction work only gives the same numbers, texts, tables, chart and open stations.
+// with prediction work only gives the same numbers, texts, tables, chart and open stations; so does
+// the path planned once with each hour only the model's time step.
 
 #include <gtest/gtest.h>
 
@@ -95,6 +96,11 @@ public:
         program_->pathMode = c.longPath ? PathMode::Long : PathMode::Short;
         return predictEveryHour(*program_, c.date, work_);
     }
+    std::vector<HourPrediction> plannedHours(const Case& c, HourTexts texts) {
+        fillTypedPosition(program_->candidates, c.dxLat, c.dxLonWest);
+        program_->pathMode = c.longPath ? PathMode::Long : PathMode::Short;
+        return predictPlannedHours(*program_, c.date, texts);
+    }
     std::string openJson(const Case& c, const std::string& time) {
         loadAtlas(surface_, program_->atlas);
         program_->pathMode = c.longPath ? PathMode::Long : PathMode::Short;
@@ -112,18 +118,17 @@ private:
 
 class MapWorkCases : public testing::TestWithParam<Case> {};
 
-TEST_P(MapWorkCases, EveryHourIsTheSameWithoutTheRedraw) {
-    const Case& c = GetParam();
-    const MovedHome home(c.homeLat, c.homeLonEast);
-    Ways full(MapWork::FullRedraw), quick(MapWork::PredictionOnly);
-    const std::vector<HourPrediction> expected = full.hours(c);
-    const std::vector<HourPrediction> actual = quick.hours(c);
+// The hours' outputs against the full redraw's: per hour its time, report and JSON object (where
+// the way gives texts), then the table, the CSV and the chart's bytes.
+void expectSameOutputs(const std::vector<HourPrediction>& actual,
+                       const std::vector<HourPrediction>& expected, bool withTexts,
+                       const fs::path& dir) {
     ASSERT_EQ(actual.size(), 24u);
     ASSERT_EQ(expected.size(), 24u);
     for (std::size_t i = 0; i < actual.size(); ++i) {
         SCOPED_TRACE(expected[i].timeText);
         EXPECT_EQ(actual[i].timeText, expected[i].timeText);
-        EXPECT_EQ(actual[i].summaryRows, expected[i].summaryRows);
+        if (!withTexts) continue;
         EXPECT_EQ(actual[i].report, expected[i].report);
         EXPECT_EQ(
             predictionJson(actual[i].outcome, actual[i].results, actual[i].report).dump(),
@@ -131,9 +136,36 @@ TEST_P(MapWorkCases, EveryHourIsTheSameWithoutTheRedraw) {
     }
     EXPECT_EQ(hoursTable(actual), hoursTable(expected));
     EXPECT_EQ(hoursCsv(actual), hoursCsv(expected));
-    writeHoursChart(expected, "chart", home.dir() / "full.png");
-    writeHoursChart(actual, "chart", home.dir() / "quick.png");
-    EXPECT_EQ(fileBytes(home.dir() / "quick.png"), fileBytes(home.dir() / "full.png"));
+    writeHoursChart(expected, "chart", dir / "full.png");
+    writeHoursChart(actual, "chart", dir / "quick.png");
+    EXPECT_EQ(fileBytes(dir / "quick.png"), fileBytes(dir / "full.png"));
+}
+
+TEST_P(MapWorkCases, EveryHourIsTheSameWithoutTheRedraw) {
+    const Case& c = GetParam();
+    const MovedHome home(c.homeLat, c.homeLonEast);
+    Ways full(MapWork::FullRedraw), quick(MapWork::PredictionOnly);
+    const std::vector<HourPrediction> expected = full.hours(c);
+    const std::vector<HourPrediction> actual = quick.hours(c);
+    ASSERT_EQ(actual.size(), expected.size());
+    for (std::size_t i = 0; i < actual.size(); ++i)
+        EXPECT_EQ(actual[i].summaryRows, expected[i].summaryRows) << expected[i].timeText;
+    expectSameOutputs(actual, expected, true, home.dir());
+}
+
+TEST_P(MapWorkCases, EveryHourIsTheSameOnThePathPlannedOnce) {
+    const Case& c = GetParam();
+    const MovedHome home(c.homeLat, c.homeLonEast);
+    Ways full(MapWork::FullRedraw), planned(MapWork::PredictionOnly);
+    const std::vector<HourPrediction> expected = full.hours(c);
+    {
+        SCOPED_TRACE("with the report");
+        expectSameOutputs(planned.plannedHours(c, HourTexts::Report), expected, true, home.dir());
+    }
+    {
+        SCOPED_TRACE("numbers only");
+        expectSameOutputs(planned.plannedHours(c, HourTexts::None), expected, false, home.dir());
+    }
 }
 
 TEST_P(MapWorkCases, TheOpenStationsAreTheSameWithoutTheRedraw) {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "core/BandTable.h"
 #include "propagation/report/SignalReport.h"
@@ -152,6 +153,45 @@ TEST_F(SignalReportTest, NothingBelowTheMufFallsBackToTheFirstBand) {
     EXPECT_EQ(row(12), "No Feasible Freq");
     EXPECT_EQ(row(13), "Best of Bad Lot is Shown");
 }
+
+// The rows without a surface are the rows the report leaves on a blank screen: for bands listed
+// and none feasible, seven bands and more, and values so wide that a line runs past column 80.
+struct RowsCase {
+    const char* name;
+    float PR, Fmuf, F_LUF;
+    float wide;  // every other term of 14 MHz; 0 leaves them neutral
+};
+
+class SignalReportRowsTest : public testing::TestWithParam<RowsCase> {};
+
+TEST_P(SignalReportRowsTest, RowsAreTheScreensRows) {
+    const RowsCase& c = GetParam();
+    PropagationResults r = allBands(c.PR);
+    r.bands[3] = {c.wide, -c.wide, -c.wide, c.wide, c.PR + 1};
+    r.bands[6].PR = c.PR - 0.45f;
+    QueuePlatform platform;
+    Surface surface(platform);
+    showSignalReport(surface, r, c.Fmuf, c.F_LUF);
+    std::vector<std::string> rows;
+    for (int row = 5; row <= 24; ++row) {
+        std::string text = surface.screen().rowText(row);
+        text.erase(text.find_last_not_of(' ') + 1);
+        rows.push_back(text);
+    }
+    while (!rows.empty() && rows.back().empty()) rows.pop_back();
+    EXPECT_EQ(signalReportRows(r, c.Fmuf, c.F_LUF), rows);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SignalReportRowsTest,
+    testing::Values(RowsCase{"SomeListed", 3.25f, 15, 5, 0},
+                    RowsCase{"SevenListed", 0, 100, 0, 12.35f},
+                    RowsCase{"NoneFeasible", -30, 100, 0, -0.05f},
+                    RowsCase{"NothingBelowTheMuf", 30, 2, 0, 0},
+                    RowsCase{"WideNumbers", 5, 100, 0, 1234567.0f},
+                    RowsCase{"LinesPastColumn80", 5, 100, 0, 3e35f},
+                    RowsCase{"LinesPastColumn80NoneFeasible", -40, 13, 0, -3e35f}),
+    [](const testing::TestParamInfo<RowsCase>& param) { return param.param.name; });
 
 }  // namespace
 }  // namespace skyhop
