@@ -19,6 +19,7 @@
 #include "shell/DateTimeDialog.h"
 #include "shell/OffscreenStation.h"
 #include "shell/Program.h"
+#include "shell/SeaMask.h"
 #include "surface/Surface.h"
 
 namespace skyhop {
@@ -123,7 +124,9 @@ private:
             sweepCoverage(grid_, inputs, request_.threads, paths_ ? &*paths_ : nullptr);
         Frame frame{coverageHour(cells, request_.choice, when.hours), {}, {}};
         if (picture()) {
-            frame.marks = mapMarks(surface_.screen(), program_->seaMask->geography());
+            if (!geography_)
+                geography_ = drawGeography(program_->mapImage, program_->seaMask->homeLongitude());
+            frame.marks = mapMarks(surface_.screen(), *geography_);
             frame.title[0] = quantityTitle(request_.choice) + " from " + homeText(home_);
             if (request_.longPath) frame.title[0] += ", long path";
             char line[80];
@@ -203,6 +206,7 @@ private:
     CoverageGrid grid_;
     std::vector<LegendBin> legend_;
     std::optional<CoveragePaths> paths_;  // for a day
+    std::optional<Screen> geography_;     // land and sea as drawn, for the pictures
     std::string time_;                    // the one time without hours
     float SSN_ = 0;
     std::string date_;

@@ -10,12 +10,6 @@ namespace skyhop {
 
 namespace {
 
-struct AreaSeed {
-    float lonDeg;  // positive East
-    float latDeg;
-    int colour;
-};
-
 // Filled in this order; 32 seas and oceans, four North-American land areas.
 constexpr std::array<AreaSeed, 36> kSeeds = {{
     {6, 0, colour::kSea},       // Gulf of Guinea
@@ -57,6 +51,10 @@ constexpr std::array<AreaSeed, 36> kSeeds = {{
 }};
 
 }  // namespace
+
+std::span<const AreaSeed> mapAreaSeeds() {
+    return kSeeds;
+}
 
 void paintMapAreas(Surface& surface, float homeLongitude) {
     for (const AreaSeed& seed : kSeeds) {

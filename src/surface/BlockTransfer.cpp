@@ -37,19 +37,10 @@ const std::uint8_t* decodedRows(std::span<const std::uint8_t> block, std::size_t
         std::equal(block.begin(), block.end(), cache.source.begin()))
         return cache.colours.data();
     cache.source.assign(block.begin(), block.end());
-    const std::size_t planeBytes = blockRowBytes(getWord(block.data())) / 4;
-    cache.colours.resize(rows * planeBytes * 8);
-    for (std::size_t r = 0; r < rows; ++r) {
-        const std::uint8_t* row = block.data() + kBlockHeaderBytes + r * planeBytes * 4;
-        std::uint8_t* out = cache.colours.data() + r * planeBytes * 8;
-        // colour = plane 0 bit | plane 1 bit << 1 | plane 2 bit << 2 | plane 3 bit << 3
-        for (std::size_t b = 0; b < planeBytes; ++b) {
-            const std::uint64_t eight = spreadBits(row[b]) | spreadBits(row[planeBytes + b]) << 1 |
-                                        spreadBits(row[2 * planeBytes + b]) << 2 |
-                                        spreadBits(row[3 * planeBytes + b]) << 3;
-            storeEightPixels(out + b * 8, eight);
-        }
-    }
+    const std::size_t rowPixels = blockRowBytes(getWord(block.data())) / 4 * 8;
+    cache.colours.resize(rows * rowPixels);
+    for (std::size_t r = 0; r < rows; ++r)
+        decodeBlockRow(block, r, cache.colours.data() + r * rowPixels);
     return cache.colours.data();
 }
 
@@ -85,35 +76,56 @@ std::size_t captureBlock(const Screen& screen, const PixelRect& rect, bool botto
     return kBlockHeaderBytes + rows * rowBytes;
 }
 
-void restoreBlock(Screen& screen, const PixelRect& clip, int x, int y, bool upward,
-                  std::span<const std::uint8_t> in) {
-    if (in.size() < kBlockHeaderBytes) return;
+void decodeBlockRow(std::span<const std::uint8_t> block, std::size_t r, std::uint8_t* out) {
+    const std::size_t planeBytes = blockRowBytes(getWord(block.data())) / 4;
+    const std::uint8_t* row = block.data() + kBlockHeaderBytes + r * planeBytes * 4;
+    // colour = plane 0 bit | plane 1 bit << 1 | plane 2 bit << 2 | plane 3 bit << 3
+    for (std::size_t b = 0; b < planeBytes; ++b) {
+        const std::uint64_t eight = spreadBits(row[b]) | spreadBits(row[planeBytes + b]) << 1 |
+                                    spreadBits(row[2 * planeBytes + b]) << 2 |
+                                    spreadBits(row[3 * planeBytes + b]) << 3;
+        storeEightPixels(out + b * 8, eight);
+    }
+}
+
+BlockPlacement placeBlock(const PixelRect& clip, int x, int y, bool upward,
+                          std::span<const std::uint8_t> in) {
+    BlockPlacement place;
+    if (in.size() < kBlockHeaderBytes) return place;
     const int width = getWord(in.data());
     const int height = getWord(in.data() + 2);
+    if (width == 0 || height == 0) return place;
     const std::size_t rowBytes = blockRowBytes(width);
-    if (width == 0 || height == 0) return;
-    const std::size_t planeBytes = rowBytes / 4;
-    const std::size_t rows =
-        std::min<std::size_t>(height, (in.size() - kBlockHeaderBytes) / rowBytes);
-    const PixelRect area = clip.intersected({0, 0, kScreenWidthPx - 1, kScreenHeightPx - 1});
-    if (area.empty()) return;
+    place.rows = std::min<std::size_t>(height, (in.size() - kBlockHeaderBytes) / rowBytes);
+    place.rowPixels = rowBytes / 4 * 8;
+    place.area = clip.intersected({0, 0, kScreenWidthPx - 1, kScreenHeightPx - 1});
+    if (place.area.empty()) return place;
     // Columns of the block that land inside the area.
-    const long long firstColumn = std::max<long long>(0, static_cast<long long>(area.left) - x);
-    const long long lastColumn =
-        std::min<long long>(width - 1, static_cast<long long>(area.right) - x);
-    if (firstColumn > lastColumn) return;
+    place.firstColumn = std::max<long long>(0, static_cast<long long>(place.area.left) - x);
+    place.lastColumn = std::min<long long>(width - 1, static_cast<long long>(place.area.right) - x);
+    place.x = x;
+    place.y = y;
+    place.upward = upward;
+    place.empty = place.firstColumn > place.lastColumn || place.rows == 0;
+    return place;
+}
 
-    const std::uint8_t* colours = decodedRows(in.first(kBlockHeaderBytes + rows * rowBytes), rows);
-    const std::size_t rowPixels = planeBytes * 8;
+void restoreBlock(Screen& screen, const PixelRect& clip, int x, int y, bool upward,
+                  std::span<const std::uint8_t> in) {
+    const BlockPlacement place = placeBlock(clip, x, y, upward, in);
+    if (place.empty) return;
+    const std::size_t rows = place.rows;
+    const std::size_t rowPixels = place.rowPixels;
+    const std::uint8_t* colours =
+        decodedRows(in.first(kBlockHeaderBytes + rows * rowPixels / 2), rows);
     std::uint8_t* screenPixels = screen.pixelData();
     for (std::size_t r = 0; r < rows; ++r) {
-        const long long py = upward ? static_cast<long long>(y) - static_cast<long long>(r)
-                                    : static_cast<long long>(y) + static_cast<long long>(r);
-        if (py < area.top || py > area.bottom) continue;
+        if (!place.rowInside(r)) continue;
         const std::uint8_t* rowColours = colours + r * rowPixels;
-        std::uint8_t* pixels = screenPixels + py * kScreenWidthPx + (x + firstColumn);
-        for (long long i = firstColumn; i <= lastColumn; ++i)
-            pixels[i - firstColumn] |= rowColours[i];
+        std::uint8_t* pixels =
+            screenPixels + place.screenRow(r) * kScreenWidthPx + (x + place.firstColumn);
+        for (long long i = place.firstColumn; i <= place.lastColumn; ++i)
+            pixels[i - place.firstColumn] |= rowColours[i];
     }
 }
 

@@ -27,6 +27,33 @@ inline std::size_t blockRowBytes(int widthPx) {
 std::size_t captureBlock(const Screen& screen, const PixelRect& rect, bool bottomFirst,
                          std::span<std::uint8_t> out);
 
+// Where restoreBlock lays a stored block: block row r (0 … rows − 1) on screen row
+// screenRow(r) when rowInside(r), the block's columns firstColumn … lastColumn on screen
+// columns x + column. Empty when nothing of the block lands inside the clip.
+struct BlockPlacement {
+    bool empty = true;
+    std::size_t rows = 0;       // complete rows the buffer holds
+    std::size_t rowPixels = 0;  // colours of a decoded row: 8 × ceil(width / 8)
+    long long firstColumn = 0, lastColumn = -1;
+    int x = 0, y = 0;
+    bool upward = false;
+    PixelRect area;  // the clip within the screen
+
+    long long screenRow(std::size_t r) const {
+        return upward ? static_cast<long long>(y) - static_cast<long long>(r)
+                      : static_cast<long long>(y) + static_cast<long long>(r);
+    }
+    bool rowInside(std::size_t r) const {
+        const long long py = screenRow(r);
+        return py >= area.top && py <= area.bottom;
+    }
+};
+BlockPlacement placeBlock(const PixelRect& clip, int x, int y, bool upward,
+                          std::span<const std::uint8_t> in);
+
+// The colours of row r of a block (header included in block): 8 × ceil(width / 8) bytes to out.
+void decodeBlockRow(std::span<const std::uint8_t> block, std::size_t r, std::uint8_t* out);
+
 // ORs a stored block into the screen inside clip: column x gets the rows' first pixels, row y
 // the first stored row, the next rows going up (upward) or down. Only the complete rows that
 // the buffer holds are used.

@@ -1,13 +1,49 @@
 #include "surface/Screen.h"
 
+#include <algorithm>
+#include <cstdlib>
+#include <new>
 #include <stdexcept>
 
 namespace skyhop {
 
+namespace {
+
+std::uint8_t* zeroedPixels(std::size_t count) {
+    void* pixels = std::calloc(count, 1);
+    if (pixels == nullptr) throw std::bad_alloc();
+    return static_cast<std::uint8_t*>(pixels);
+}
+
+}  // namespace
+
+void Screen::FreePixels::operator()(std::uint8_t* pixels) const {
+    std::free(pixels);
+}
+
+Screen::Screen() : pixels_(zeroedPixels(kPixelCount)) {}
+
+Screen::Screen(const Screen& other)
+    : graphicsMode(other.graphicsMode),
+      cursorShown(other.cursorShown),
+      cursorRow(other.cursorRow),
+      cursorColumn(other.cursorColumn),
+      pixels_(zeroedPixels(kPixelCount)),
+      cells_(other.cells_),
+      fillStamp_(other.fillStamp_),
+      blank_(other.blank_) {
+    if (!blank_) std::copy_n(other.pixels_.get(), kPixelCount, pixels_.get());
+}
+
+Screen& Screen::operator=(const Screen& other) {
+    if (this != &other) *this = Screen(other);
+    return *this;
+}
+
 void Screen::clear() {
     fillStamp_ = 0;
     if (blank_) return;
-    pixels_.fill(0);
+    std::fill_n(pixels_.get(), kPixelCount, std::uint8_t{0});
     cells_.fill(TextCell{});
     blank_ = true;
 }

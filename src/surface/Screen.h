@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 namespace skyhop {
@@ -30,7 +31,10 @@ struct TextCell {
 
 class Screen {
 public:
-    Screen() = default;  // blank: every pixel colour 0, every cell blank
+    Screen();  // blank: every pixel colour 0, every cell blank
+    Screen(const Screen& other);
+    Screen& operator=(const Screen& other);
+    ~Screen() = default;
 
     // All pixels and cells to colour 0 and blank. A screen not written since it was last blank
     // is left as it is: setting a mode clears it again, and a screen is 224 KB.
@@ -39,21 +43,21 @@ public:
     // Pixel (x, y): x 0 … 639 from the left, y 0 … 349 from the top. Outside reads 0 and
     // writes nothing.
     std::uint8_t pixel(int x, int y) const {
-        return inside(x, y) ? pixels_[y * kScreenWidthPx + x] : 0;
+        return inside(x, y) ? pixels_[static_cast<std::size_t>(y) * kScreenWidthPx + x] : 0;
     }
     void setPixel(int x, int y, std::uint8_t colour) {
         fillStamp_ = 0;
         blank_ = false;
-        if (inside(x, y)) pixels_[y * kScreenWidthPx + x] = colour & 15;
+        if (inside(x, y)) pixels_[static_cast<std::size_t>(y) * kScreenWidthPx + x] = colour & 15;
     }
     static bool inside(int x, int y) {
         return x >= 0 && x < kScreenWidthPx && y >= 0 && y < kScreenHeightPx;
     }
-    const std::uint8_t* pixelData() const { return pixels_.data(); }  // rows from the top
+    const std::uint8_t* pixelData() const { return pixels_.get(); }  // rows from the top
     std::uint8_t* pixelData() {  // for writing: the pixels count as changed
         fillStamp_ = 0;
         blank_ = false;
-        return pixels_.data();
+        return pixels_.get();
     }
 
     // The flood fill's mark: a fill sets a stamp of its own after filling, any other write of
@@ -80,7 +84,13 @@ private:
         return (row - 1) * kTextColumns + (column - 1);
     }
     [[noreturn]] static void outsideGrid();
-    std::array<std::uint8_t, kScreenWidthPx * kScreenHeightPx> pixels_{};
+    static constexpr std::size_t kPixelCount = std::size_t{kScreenWidthPx} * kScreenHeightPx;
+    struct FreePixels {
+        void operator()(std::uint8_t* pixels) const;
+    };
+    // Zeroed by the allocator: the system hands out zero pages on first touch, so a screen of
+    // which only the text cells are used never costs the 224 KB of pixels.
+    std::unique_ptr<std::uint8_t[], FreePixels> pixels_;
     std::array<TextCell, kTextRows * kTextColumns> cells_{};
     std::uint64_t fillStamp_ = 0;
     bool blank_ = true;  // nothing written since the screen was last blank

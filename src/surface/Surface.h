@@ -86,6 +86,8 @@ public:
     void clearWorldWindow();
     int toPixelX(float x) const;  // the mapping above, saturated to ±10^6
     int toPixelY(float y) const;
+    PixelRect viewport() const { return {vx1_, vy1_, vx2_, vy2_}; }  // pixels, inclusive
+    bool yUpWindow() const { return hasWindow_ && wy2_ > wy1_; }     // world y grows upward
     void drawLine(float x1, float y1, float x2, float y2, int colour);
     // From the last point drawn to (that point + (dx, dy)) in world units.
     void drawLineRelative(float dx, float dy, int colour);
@@ -164,8 +166,6 @@ private:
     InterruptedState saveState() const;
     void restoreState(const InterruptedState& state);
     void serviceDue();  // the cheap check at the start of every operation
-    PixelRect viewport() const { return {vx1_, vy1_, vx2_, vy2_}; }
-    bool yUpWindow() const { return hasWindow_ && wy2_ > wy1_; }
     void syncCursor();
     std::string editLine(int lastCell);
     void printPrompt(std::string_view prompt);

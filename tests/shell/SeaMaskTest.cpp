@@ -13,6 +13,7 @@
 #include "shell/OffscreenStation.h"
 #include "shell/PredictionRun.h"
 #include "shell/SeaMask.h"
+#include "surface/ColourRoles.h"
 
 namespace skyhop::test {
 namespace {
@@ -61,6 +62,41 @@ TEST(SeaMask, GeographyOfTheShippedMapForAnyHome) {
                 << place.name << ", home " << home;
         }
     }
+}
+
+// The mask works the fills out as regions; every pixel must read as the painted geography does.
+void expectSameAsPainted(const MapImage& image, float home, const std::string& what) {
+    const SeaMask mask(image, home);
+    const Screen painted = drawGeography(image, home);
+    int differences = 0, sea = 0;
+    for (int y = -1; y <= kScreenHeightPx; ++y) {
+        for (int x = -1; x <= kScreenWidthPx; ++x) {
+            const bool paintedSea = painted.pixel(x, y) == colour::kSea;
+            sea += paintedSea;
+            if (mask.isSeaPixel(x, y) != paintedSea && ++differences <= 5)
+                ADD_FAILURE() << what << ", home " << home << ": pixel " << x << "," << y;
+        }
+    }
+    EXPECT_EQ(differences, 0) << what << ", home " << home;
+    EXPECT_GT(sea, 0) << what << ", home " << home;
+}
+
+TEST(SeaMask, EveryPixelAsThePaintedGeography) {
+    for (const float home : {-179.9f, -75.0f, 0.0f, 0.5f, 139.7f, 180.0f}) {
+        expectSameAsPainted(*shippedOutlines(home), home, "shipped map");
+    }
+    // Stray pixels of every colour over the outlines: sea drawn where no seed reaches, outline
+    // pixels ORed into other colours, pockets cut off by the frame's ticks.
+    const auto outlines = shippedOutlines(-75.0f);
+    MapImage scrambled = *outlines;
+    std::uint32_t state = 12345;
+    for (std::size_t i = 4; i < MapImage::kSavedBytes; i += 1 + state % 97) {
+        state = state * 1103515245u + 12345u;
+        scrambled.bytes[i] ^= static_cast<std::uint8_t>(state >> 16);
+    }
+    expectSameAsPainted(scrambled, -75.0f, "scrambled map");
+    MapImage blank;
+    expectSameAsPainted(blank, 10.0f, "empty image");
 }
 
 class GeographyOnlySeaTest : public ::testing::Test {
