@@ -2,11 +2,14 @@
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <iostream>
+#include <map>
 #include <memory>
 #include <optional>
 #include <thread>
+#include <utility>
 
 #include "app/BadArgument.h"
 #include "app/ClockPlatform.h"
@@ -41,6 +44,19 @@ struct OpenRequest {
     bool csv = false;
 };
 
+constexpr std::size_t kLineBytes = 95;
+
+// text in a column of |width| characters and a blank after it: right-aligned for a positive
+// width, left-aligned for a negative one; a longer text is kept whole.
+void appendPadded(std::string& out, const std::string& text, int width) {
+    const std::size_t columns = static_cast<std::size_t>(width < 0 ? -width : width);
+    const std::size_t blanks = text.size() < columns ? columns - text.size() : 0;
+    if (width > 0) out.append(blanks, ' ');
+    out += text;
+    if (width < 0) out.append(blanks, ' ');
+    out += ' ';
+}
+
 std::string table(const Program& program, const std::vector<OpenStation>& stations, int positions,
                   const SunspotUsed& sunspots) {
     std::string text = openTableHeading(program);
@@ -60,12 +76,14 @@ std::string table(const Program& program, const std::vector<OpenStation>& statio
         .append("\n");
     text += "Prefix Country                    Range km   Az  Hops  Bands MHz:PR dB\n";
     for (const OpenStation& s : stations) {
-        char line[96];
-        std::snprintf(line, sizeof line, "%-6s %-26s %9s %4s %5d ",
-                      s.entries.front()->prefix.substr(0, 6).c_str(),
-                      s.entries.front()->country.substr(0, 26).c_str(),
-                      formatNumberField(s.rangeKm, 9, 0, false).c_str(),
-                      formatNumberField(s.azimuthDeg, 4, 0, false).c_str(), s.hops);
+        // The columns as "%-6s %-26s %9s %4s %5d " print them into 96 bytes.
+        std::string line;
+        appendPadded(line, s.entries.front()->prefix.substr(0, 6), -6);
+        appendPadded(line, s.entries.front()->country.substr(0, 26), -26);
+        appendPadded(line, formatNumberField(s.rangeKm, 9, 0, false), 9);
+        appendPadded(line, formatNumberField(s.azimuthDeg, 4, 0, false), 4);
+        appendPadded(line, std::to_string(s.hops), 5);
+        line.resize(std::min<std::size_t>(line.size(), kLineBytes));
         text += line;
         for (const OpenBand& b : s.bands) {
             text.append(" ")
@@ -182,15 +200,20 @@ FloatJson openStationsJson(const std::vector<OpenStation>& stations, const Sunsp
 
 std::vector<std::vector<const AtlasEntry*>> distinctPositions(const DxAtlas& atlas) {
     std::vector<std::vector<const AtlasEntry*>> groups;
+    // Each position's group by its coordinates, compared as numbers (0 and -0 are one position);
+    // a coordinate that is not a number equals nothing, so its entry stands alone.
+    std::map<std::pair<float, float>, std::size_t> groupAt;
     for (const AtlasEntry& entry : atlas.entries) {
-        auto same = std::find_if(groups.begin(), groups.end(), [&](const auto& group) {
-            return group.front()->latitude == entry.latitude &&
-                   group.front()->longitude == entry.longitude;
-        });
-        if (same == groups.end()) {
+        if (std::isnan(entry.latitude) || std::isnan(entry.longitude)) {
+            groups.push_back({&entry});
+            continue;
+        }
+        const auto [at, isNew] =
+            groupAt.try_emplace({entry.latitude, entry.longitude}, groups.size());
+        if (isNew) {
             groups.push_back({&entry});
         } else {
-            same->push_back(&entry);
+            groups[at->second].push_back(&entry);
         }
     }
     return groups;

@@ -99,35 +99,38 @@ std::string formatField(const Segment& field, const FormatValue& value) {
 
 std::string formatNumberField(float value, int integerPositions, int decimals, bool hasPoint) {
     if (!hasPoint) decimals = 0;
-    const DecimalDigits d = decimalDigits(value);
-    std::string digits = d.digits == "0" ? std::string() : d.digits;
+    const auto places = static_cast<std::size_t>(decimals);
+    DecimalDigits d = decimalDigits(value);
+    // scaled: the digits of |value| rounded to `decimals` decimals, × 10^decimals
+    std::string& scaled = d.digits;
+    if (scaled == "0") scaled.clear();
     int exponent = d.exponent;
     // Round to `decimals` decimals on the digit string; a half rounds away from zero.
-    if (!digits.empty() && -exponent > decimals) {
+    if (!scaled.empty() && -exponent > decimals) {
         const std::size_t dropped = static_cast<std::size_t>(-exponent - decimals);
-        const bool roundUp = dropped <= digits.size() && digits[digits.size() - dropped] >= '5';
-        digits.resize(dropped < digits.size() ? digits.size() - dropped : 0);
-        if (roundUp) incrementDigits(digits);
+        const bool roundUp = dropped <= scaled.size() && scaled[scaled.size() - dropped] >= '5';
+        scaled.resize(dropped < scaled.size() ? scaled.size() - dropped : 0);
+        if (roundUp) incrementDigits(scaled);
         exponent = -decimals;
     }
-    // scaled = |rounded value| × 10^decimals as a digit string
-    std::string scaled =
-        digits.empty() ? std::string() : digits + std::string(exponent + decimals, '0');
+    if (!scaled.empty()) scaled.append(static_cast<std::size_t>(exponent + decimals), '0');
     const bool negative = d.negative && !scaled.empty();
-    if (scaled.size() < static_cast<std::size_t>(decimals)) {
-        scaled.insert(0, decimals - scaled.size(), '0');
-    }
-    const std::string integerPart = scaled.substr(0, scaled.size() - decimals);
-    const std::string fraction =
-        hasPoint ? std::string(".").append(scaled, scaled.size() - decimals) : std::string();
-    const std::string sign = negative ? "-" : "";
-    const int needed = static_cast<int>(sign.size() + integerPart.size());
-    if (needed > integerPositions) return "%" + sign + integerPart + fraction;
-    // A value below 1 shows a 0 before the point where the field has room for it.
-    const std::string lead = integerPart.empty() && needed < integerPositions ? "0" : "";
-    const std::string body = sign + lead + integerPart + fraction;
-    const int width = integerPositions + (hasPoint ? 1 + decimals : 0);
-    return std::string(width - static_cast<int>(body.size()), ' ') + body;
+    if (scaled.size() < places) scaled.insert(0, places - scaled.size(), '0');
+    const std::size_t integerDigits = scaled.size() - places;
+    const int needed = static_cast<int>(integerDigits) + (negative ? 1 : 0);
+    // Too wide for its field: printed whole after a "%". A value below 1 shows a 0 before the
+    // point where the field has room for it.
+    const bool tooWide = needed > integerPositions;
+    const bool lead = !tooWide && integerDigits == 0 && needed < integerPositions;
+    std::string out =
+        tooWide ? std::string("%")
+                : std::string(static_cast<std::size_t>(integerPositions - needed - (lead ? 1 : 0)),
+                              ' ');
+    if (negative) out += '-';
+    if (lead) out += '0';
+    out.append(scaled, 0, integerDigits);
+    if (hasPoint) out.append(1, '.').append(scaled, integerDigits, places);
+    return out;
 }
 
 std::string formatUsing(std::string_view format, std::span<const FormatValue> values) {

@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "SessionTestStation.h"
+#include "app/OpenCommand.h"
+#include "data/DxAtlas.h"
 
 namespace skyhop::test {
 namespace {
@@ -96,6 +98,23 @@ TEST(Open, ListsEachPositionOnceStrongestFirst) {
     EXPECT_NE(lines[0].find(std::to_string(list.size()) + " of "), std::string::npos);
     EXPECT_EQ(lines[2].substr(0, 7),
               list[0]["prefix"].get<std::string>().append(7, ' ').substr(0, 7));
+}
+
+// Positions group the atlas rows with equal coordinates in the order each first appears, rows in
+// atlas order; 0 and -0 are one coordinate.
+TEST(Open, DistinctPositionsGroupEqualCoordinatesInAtlasOrder) {
+    DxAtlas atlas;
+    const std::pair<float, float> rows[] = {{10, 20},   {-33.9f, -151.2f}, {10, 20}, {0, 5},
+                                            {-0.0f, 5}, {10, -20},         {10, 20}, {20, 10}};
+    for (const auto& [lat, lon] : rows) atlas.entries.push_back({"P", lat, lon, "C"});
+    std::vector<std::vector<std::size_t>> groups;
+    for (const auto& group : distinctPositions(atlas)) {
+        groups.emplace_back();
+        for (const AtlasEntry* e : group)
+            groups.back().push_back(static_cast<std::size_t>(e - atlas.entries.data()));
+    }
+    const std::vector<std::vector<std::size_t>> expected = {{0, 2, 6}, {1}, {3, 4}, {5}, {7}};
+    EXPECT_EQ(groups, expected);
 }
 
 // --band N keeps exactly the stations that have band N among their feasible bands.

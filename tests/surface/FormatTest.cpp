@@ -1,7 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cfloat>
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <ostream>
+#include <string>
 #include <vector>
 
 #include "surface/Format.h"
@@ -109,6 +115,95 @@ TEST(FormatNumberField, MatchesTheFieldOfAFormat) {
     EXPECT_EQ(formatNumberField(2.5f, 3, 0, false), "  3");
     EXPECT_EQ(formatNumberField(12.0f, 2, 0, true), "12.");
     EXPECT_EQ(formatNumberField(-1.0f, 1, 0, false), "%-1");
+}
+
+// The number field as it was first written, on the digits of printf's "%.6e": the reference that
+// the field's quicker routine must match for every float.
+std::string referenceNumberField(float value, int integerPositions, int decimals, bool hasPoint) {
+    if (!hasPoint) decimals = 0;
+    std::string digits;
+    int exponent = 0;
+    bool isNegative = false;
+    if (!std::isnan(value) && value != 0.0f) {
+        isNegative = value < 0.0f;
+        const float magnitude = std::isinf(value) ? FLT_MAX : std::fabs(value);
+        char buffer[32];
+        std::snprintf(buffer, sizeof buffer, "%.6e", static_cast<double>(magnitude));
+        digits = std::string(1, buffer[0]) + std::string(buffer + 2, 6);
+        exponent = std::atoi(buffer + 9) - 6;
+        while (digits.size() > 1 && digits.back() == '0') {
+            digits.pop_back();
+            ++exponent;
+        }
+    }
+    if (!digits.empty() && -exponent > decimals) {
+        const std::size_t dropped = static_cast<std::size_t>(-exponent - decimals);
+        const bool roundUp = dropped <= digits.size() && digits[digits.size() - dropped] >= '5';
+        digits.resize(dropped < digits.size() ? digits.size() - dropped : 0);
+        if (roundUp) {
+            std::size_t i = digits.size();
+            while (i > 0 && digits[i - 1] == '9') digits[--i] = '0';
+            if (i == 0) {
+                digits.insert(digits.begin(), '1');
+            } else {
+                ++digits[i - 1];
+            }
+        }
+        exponent = -decimals;
+    }
+    std::string scaled =
+        digits.empty() ? std::string() : digits + std::string(exponent + decimals, '0');
+    const bool negative = isNegative && !scaled.empty();
+    if (scaled.size() < static_cast<std::size_t>(decimals)) {
+        scaled.insert(0, decimals - scaled.size(), '0');
+    }
+    const std::string integerPart = scaled.substr(0, scaled.size() - decimals);
+    const std::string fraction =
+        hasPoint ? std::string(".").append(scaled, scaled.size() - decimals) : std::string();
+    const std::string sign = negative ? "-" : "";
+    const int needed = static_cast<int>(sign.size() + integerPart.size());
+    if (needed > integerPositions) return "%" + sign + integerPart + fraction;
+    const std::string lead = integerPart.empty() && needed < integerPositions ? "0" : "";
+    const std::string body = sign + lead + integerPart + fraction;
+    const int width = integerPositions + (hasPoint ? 1 + decimals : 0);
+    return std::string(width - static_cast<int>(body.size()), ' ') + body;
+}
+
+// Every field shape the program prints and a few more, over a spread of all magnitudes, the
+// values on and beside each rounding half of 0 to 3 decimals, and the floats that cannot round.
+TEST(FormatNumberField, MatchesTheReferenceForEveryKindOfFloat) {
+    struct Shape {
+        int integerPositions, decimals;
+        bool hasPoint;
+    };
+    const Shape shapes[] = {{2, 1, true},  {3, 1, true},  {3, 0, false}, {4, 0, false},
+                            {5, 0, false}, {9, 0, false}, {1, 0, false}, {0, 2, true},
+                            {2, 2, true},  {3, 3, true},  {2, 0, true}};
+    std::vector<float> values = {0.0f,    -0.0f,   NAN,      INFINITY, -INFINITY, FLT_MAX,
+                                 FLT_MIN, 1e-45f,  0.05f,    0.5f,     9.95f,     99.95f,
+                                 999.5f,  9999.5f, 99999.5f, 1e7f,     1e18f,     1e-3f};
+    for (std::uint32_t bits = 0x00000001u; bits < 0x7f800000u; bits += 262147u) {
+        values.push_back(std::bit_cast<float>(bits));
+        values.push_back(-std::bit_cast<float>(bits));
+    }
+    for (int decimals = 0; decimals <= 3; ++decimals) {
+        const float step = std::pow(10.0f, static_cast<float>(-decimals));
+        for (int k = 0; k < 1000; ++k) {
+            float x = (static_cast<float>(k) + 0.5f) * step;
+            for (int i = 0; i < 3; ++i) x = std::nextafter(x, 0.0f);
+            for (int i = 0; i < 7; ++i, x = std::nextafter(x, INFINITY)) {
+                values.push_back(x);
+                values.push_back(-x);
+            }
+        }
+    }
+    for (float x : values) {
+        for (const Shape& s : shapes) {
+            ASSERT_EQ(formatNumberField(x, s.integerPositions, s.decimals, s.hasPoint),
+                      referenceNumberField(x, s.integerPositions, s.decimals, s.hasPoint))
+                << x << " in " << s.integerPositions << "." << s.decimals;
+        }
+    }
 }
 
 }  // namespace

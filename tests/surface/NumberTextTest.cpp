@@ -90,6 +90,20 @@ TEST(DecimalDigits, AgreeWithPrintfOverManyFloats) {
     for (; bits < 0x7f800000u; bits += 65521u) values.push_back(std::bit_cast<float>(bits));
     for (std::uint32_t base : {0x3f800000u, 0x4b000000u, 0x3a83126fu})  // 1, 2^23, ~0.001
         for (std::uint32_t i = 0; i < 4096; ++i) values.push_back(std::bit_cast<float>(base + i));
+    // Floats of few binary digits, whose decimals end in a tie at the 8th digit more often than
+    // not.
+    for (int m = 1; m < 2048; m += 2)
+        for (int q = -40; q <= 40; ++q) values.push_back(std::ldexp(static_cast<float>(m), q));
+    // Beside each power of ten, where the leading digit's place changes or rounding carries.
+    for (int e = -38; e <= 38; ++e) {
+        float x = std::pow(10.0f, static_cast<float>(e));
+        for (int i = 0; i < 4; ++i) x = std::nextafter(x, 0.0f);
+        for (int i = 0; i < 9; ++i, x = std::nextafter(x, INFINITY)) values.push_back(x);
+        const float below = std::pow(10.0f, static_cast<float>(e)) * (1.0f - 5e-8f);
+        values.push_back(below);
+        values.push_back(std::nextafter(below, 0.0f));
+        values.push_back(std::nextafter(below, INFINITY));
+    }
     for (float x : values) {
         const DecimalDigits d = decimalDigits(x);
         const auto [digits, exponent] = viaPrintf(x);
