@@ -68,8 +68,8 @@ void PixelRegions::find(const PixelRect& area, std::uint8_t borderColour,
 void PixelRegions::find(const PixelRect& area, const RowBorder& rowBorder) {
     area_ = area;
     runs_.clear();
-    runs_.reserve(4096);  // a world map's outlines cut its rows into about as many runs
-    parent_.reserve(4096);
+    runs_.reserve(8192);  // a world map's outlines cut its rows into about 5,000 runs
+    parent_.reserve(8192);
     rowFirstRun_.assign(1, 0);
     parent_.clear();
     for (int y = area.top; y <= area.bottom; ++y) addRow(y, rowBorder(y));
@@ -81,10 +81,6 @@ void PixelRegions::addRow(int y, const std::uint64_t* border) {
     const int width = area_.widthPx();
     const int previousFirst = rowFirstRun_.size() > 1 ? rowFirstRun_[rowFirstRun_.size() - 2] : 0;
     const int first = static_cast<int>(runs_.size());
-    const auto addRun = [&](int left, int right) {
-        runs_.push_back({y, area_.left + left, area_.left + right});
-        parent_.push_back(static_cast<int>(parent_.size()));
-    };
     // Within each word, alternately the next open bit (a run starts) and the next border bit
     // (it ends); a run may go on into the next word.
     int start = -1;
@@ -99,12 +95,17 @@ void PixelRegions::addRow(int y, const std::uint64_t* border) {
             if (start < 0) {
                 start = w * 64 + static_cast<int>(from);
             } else {
-                addRun(start, w * 64 + static_cast<int>(from) - 1);
+                parent_.push_back(static_cast<int>(runs_.size()));
+                runs_.push_back(
+                    {y, area_.left + start, area_.left + w * 64 + static_cast<int>(from) - 1});
                 start = -1;
             }
         }
     }
-    if (start >= 0) addRun(start, width - 1);
+    if (start >= 0) {
+        parent_.push_back(static_cast<int>(runs_.size()));
+        runs_.push_back({y, area_.left + start, area_.left + width - 1});
+    }
 
     // Runs of this row and the row above overlap where each starts before the other ends.
     int above = y > area_.top ? previousFirst : first;
