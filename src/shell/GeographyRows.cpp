@@ -3,10 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
-
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
+#include <utility>
 
 #include "data/MapImage.h"
 #include "surface/ColourRoles.h"
@@ -28,14 +25,6 @@ std::uint64_t pixelsFromLowestBit(const std::uint8_t* bytes, std::size_t count) 
     x = ((x >> 1) & 0x5555555555555555ull) | ((x & 0x5555555555555555ull) << 1);
     x = ((x >> 2) & 0x3333333333333333ull) | ((x & 0x3333333333333333ull) << 2);
     return ((x >> 4) & 0x0F0F0F0F0F0F0F0Full) | ((x & 0x0F0F0F0F0F0F0F0Full) << 4);
-}
-
-// ORs up to 16 bits into the row from bit position `at` on.
-void orBits(std::vector<std::uint64_t>& row, int at, std::uint64_t bits) {
-    const auto word = static_cast<std::size_t>(at) / 64;
-    const unsigned shift = static_cast<unsigned>(at) % 64;
-    row[word] |= bits << shift;
-    if (shift > 48 && word + 1 < row.size()) row[word + 1] |= bits >> (64 - shift);
 }
 
 // Bits with bit position i for columns first … last of 64-bit word `word`, else 0.
@@ -65,14 +54,39 @@ void orShifted(std::vector<std::uint64_t>& dst, const std::vector<std::uint64_t>
 
 }  // namespace
 
-GeographyRows::GeographyRows(const Surface& frame, const MapImage& image, float imageLeft,
-                             float imageBottom, const PixelRect& area)
-    : frame_(frame),
-      image_(image),
+GeographyRows::GeographyRows(std::span<const PixelLine> frame, const Surface& mapping,
+                             const MapImage& image, float imageLeft, float imageBottom,
+                             const PixelRect& area)
+    : image_(image),
       area_(area),
-      place_(placeBlock(area, frame.toPixelX(imageLeft), frame.toPixelY(imageBottom),
-                        frame.yUpWindow(), image.bytes)),
+      place_(placeBlock(area, mapping.toPixelX(imageLeft), mapping.toPixelY(imageBottom),
+                        mapping.yUpWindow(), image.bytes)),
       blockRowOf_(area.heightPx(), -1) {
+    for (const PixelLine& line : frame) {
+        forEachClippedLinePixel(
+            line.clip.intersected(area), line.x0, line.y0, line.x1, line.y1, [&](int x, int y) {
+                framePixels_.push_back({y, x, static_cast<std::uint8_t>(line.colour & 15)});
+            });
+    }
+    // By row and column, the last line drawn over a pixel giving its colour.
+    std::stable_sort(framePixels_.begin(), framePixels_.end(),
+                     [](const FramePixel& a, const FramePixel& b) {
+                         return a.y != b.y ? a.y < b.y : a.x < b.x;
+                     });
+    std::vector<FramePixel> kept;
+    for (const FramePixel& pixel : framePixels_) {
+        if (!kept.empty() && kept.back().y == pixel.y && kept.back().x == pixel.x) {
+            kept.back() = pixel;
+        } else {
+            kept.push_back(pixel);
+        }
+    }
+    framePixels_ = std::move(kept);
+    frameRowStart_.assign(area.heightPx() + 1, 0);
+    for (const FramePixel& pixel : framePixels_) ++frameRowStart_[pixel.y - area.top + 1];
+    for (std::size_t r = 1; r < frameRowStart_.size(); ++r)
+        frameRowStart_[r] += frameRowStart_[r - 1];
+
     const std::size_t words = (static_cast<std::size_t>(area.widthPx()) + 63) / 64;
     for (auto& plane : planes_) plane.resize(words);
     outline_.resize(words);
@@ -100,29 +114,13 @@ void GeographyRows::computeRow(int y) {
     static_assert(colour::kOutline == 7 && colour::kSea == 1);
 }
 
-// The frame is a few lines: most of a row's pixels are 0 and skipped sixteen at a time.
 void GeographyRows::addFrame(int y) {
-    const std::uint8_t* pixels =
-        frame_.screen().pixelData() + static_cast<std::size_t>(y) * kScreenWidthPx + area_.left;
-    const int width = area_.widthPx();
-    int i = 0;
-#if defined(__SSE2__)
-    const __m128i zero = _mm_setzero_si128();
-    for (; i + 16 <= width; i += 16) {
-        const __m128i sixteen = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pixels + i));
-        if (_mm_movemask_epi8(_mm_cmpeq_epi8(sixteen, zero)) == 0xffff) continue;
-        // Shifted left by 7 − k within 16-bit lanes, bit k of each byte is that byte's top bit.
-        const __m128i planes[4] = {_mm_slli_epi16(sixteen, 7), _mm_slli_epi16(sixteen, 6),
-                                   _mm_slli_epi16(sixteen, 5), _mm_slli_epi16(sixteen, 4)};
+    const int row = y - area_.top;
+    for (int p = frameRowStart_[row]; p < frameRowStart_[row + 1]; ++p) {
+        const FramePixel& pixel = framePixels_[p];
+        const int i = pixel.x - area_.left;
         for (int k = 0; k < 4; ++k) {
-            const auto bits = static_cast<std::uint32_t>(_mm_movemask_epi8(planes[k]));
-            orBits(planes_[k], i, bits);
-        }
-    }
-#endif
-    for (; i < width; ++i) {
-        for (int k = 0; k < 4; ++k) {
-            if (pixels[i] & (1 << k)) orBits(planes_[k], i, 1);
+            if (pixel.colour & (1 << k)) planes_[k][i / 64] |= std::uint64_t{1} << (i % 64);
         }
     }
 }

@@ -43,12 +43,16 @@ SeaMask::SeaMask(const MapImage& image, float homeLongitude)
       platform_(std::make_unique<DrawingOnlyPlatform>()),
       surface_(std::make_unique<Surface>(*platform_)) {
     Surface& surface = *surface_;
+    // Only which pixels the frame's lines set matters, so the lines are kept instead of drawn.
+    std::vector<PixelLine> frameLines;
+    surface.recordLinesInto(&frameLines);
     drawMapFrame(surface);
+    surface.recordLinesInto(nullptr);
     area_ = surface.viewport().intersected({0, 0, kScreenWidthPx - 1, kScreenHeightPx - 1});
 
     // A fill gives its colour to the whole region of its seed, so the last seed in a region
     // decides its colour; a region no seed reaches keeps the colours it was drawn with.
-    GeographyRows rows(surface, image, kImageLeft, kImageBottom, area_);
+    GeographyRows rows(frameLines, surface, image, kImageLeft, kImageBottom, area_);
     wordsPerRow_ = static_cast<int>(rows.words());
     std::vector<std::uint64_t> drawnSea(rows.words() * area_.heightPx());
     PixelRegions regions;

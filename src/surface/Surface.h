@@ -27,6 +27,7 @@
 #include <string_view>
 #include <vector>
 
+#include "surface/ClippedLine.h"
 #include "surface/Format.h"
 #include "surface/Key.h"
 #include "surface/PixelRect.h"
@@ -73,6 +74,9 @@ public:
     // With cells only, text sets the cells (character and colours) and leaves the pixels alone:
     // for the command-line predictions, which read the text grid and show no picture.
     void setTextCellsOnly(bool cellsOnly) { textCellsOnly_ = cellsOnly; }
+    // While set (not null), lines and viewport borders are appended to *lines instead of drawn:
+    // for a caller that needs to know which pixels a drawing sets, not a screen holding them.
+    void recordLinesInto(std::vector<PixelLine>* lines) { lineRecord_ = lines; }
     void printLine(std::string_view text = "") { print(text, true); }
     void printFormatted(std::string_view format, std::initializer_list<FormatValue> values,
                         bool lineBreak = false);
@@ -175,6 +179,7 @@ private:
     void drawGlyph(const TextCell& cell);  // the cell's pixels, at the cursor
     void lineBreak();
     void drawPixelLine(int x0, int y0, int x1, int y1, int colour);
+    void plotLine(const PixelLine& line);  // drawn, or recorded while a record is set
     Key readKeyForInput();
 
     Platform& platform_;
@@ -184,6 +189,7 @@ private:
     int row_ = 1, column_ = 1;
     bool cursorVisible_ = true;
     bool textCellsOnly_ = false;
+    std::vector<PixelLine>* lineRecord_ = nullptr;
     // viewport, inclusive pixel bounds
     int vx1_ = 0, vy1_ = 0, vx2_ = kScreenWidthPx - 1, vy2_ = kScreenHeightPx - 1;
     bool hasViewport_ = false;

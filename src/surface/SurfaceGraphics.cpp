@@ -39,10 +39,10 @@ void Surface::setViewport(int x1, int y1, int x2, int y2, std::optional<int> bor
     if (borderColour) {
         const auto colour = static_cast<std::uint8_t>(*borderColour & 15);
         const int left = vx1_ - 1, top = vy1_ - 1, right = vx2_ + 1, bottom = vy2_ + 1;
-        drawClippedLine(screen_, kWholeScreen, left, top, right, top, colour);
-        drawClippedLine(screen_, kWholeScreen, left, bottom, right, bottom, colour);
-        drawClippedLine(screen_, kWholeScreen, left, top, left, bottom, colour);
-        drawClippedLine(screen_, kWholeScreen, right, top, right, bottom, colour);
+        plotLine({kWholeScreen, left, top, right, top, colour});
+        plotLine({kWholeScreen, left, bottom, right, bottom, colour});
+        plotLine({kWholeScreen, left, top, left, bottom, colour});
+        plotLine({kWholeScreen, right, top, right, bottom, colour});
     }
 }
 
@@ -81,8 +81,16 @@ int Surface::toPixelY(float y) const {
     return saturatedPixel(vy1_, (wy2_ - y) * static_cast<float>(vy2_ - vy1_) / (wy2_ - wy1_));
 }
 
+void Surface::plotLine(const PixelLine& line) {
+    if (lineRecord_) {
+        lineRecord_->push_back(line);
+        return;
+    }
+    drawClippedLine(screen_, line.clip, line.x0, line.y0, line.x1, line.y1, line.colour);
+}
+
 void Surface::drawPixelLine(int x0, int y0, int x1, int y1, int colour) {
-    drawClippedLine(screen_, viewport(), x0, y0, x1, y1, static_cast<std::uint8_t>(colour & 15));
+    plotLine({viewport(), x0, y0, x1, y1, static_cast<std::uint8_t>(colour & 15)});
 }
 
 void Surface::drawLine(float x1, float y1, float x2, float y2, int colour) {

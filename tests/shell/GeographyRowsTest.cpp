@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "data/MapFrame.h"
 #include "data/MapImage.h"
@@ -41,12 +42,18 @@ TEST(GeographyRows, AgreeWithThePixelsOfTheRestoredImage) {
         Surface surface(platform);
         surface.setGraphicsMode();
         MapFrame frame;
+        std::vector<PixelLine> lines;
+        surface.recordLinesInto(&lines);
         setUpMapFrame(surface, frame);
+        // A line over the frame in another colour: the later line's colour stands.
+        surface.drawLine(-180, 60, 180, 60, 9);
+        surface.recordLinesInto(nullptr);
         const PixelRect area = surface.viewport();
-        GeographyRows rows(surface, *image, left, -88.5f, area);
+        GeographyRows rows(lines, surface, *image, left, -88.5f, area);
         Surface drawn(platform);
         drawn.setGraphicsMode();
         setUpMapFrame(drawn, frame);
+        drawn.drawLine(-180, 60, 180, 60, 9);
         drawn.restoreBlock(left, -88.5f, image->bytes);
         int outlines = 0, seas = 0;
         for (int y = area.top; y <= area.bottom; ++y) {
