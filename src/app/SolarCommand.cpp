@@ -33,6 +33,8 @@ std::string span(const SolarTable& table) {
 }
 
 int runImport(const std::vector<std::string>& files) {
+    // An import killed part way leaves its temporary file; the next import clears it away.
+    removeStaleTemporaries(kSolarFileName);
     SolarTable table;
     std::error_code ec;
     if (std::filesystem::exists(kSolarFileName, ec)) {

@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -93,11 +95,19 @@ TEST_F(LookupStation, RefusesWhatNamesNoPlace) {
 }
 
 TEST_F(LookupStation, SolarImportFeedsSsnAuto) {
+    // A temporary file an ended import left behind goes with the next import.
+    const pid_t ended = ::fork();
+    if (ended == 0) ::_exit(0);
+    ASSERT_GT(ended, 0);
+    ::waitpid(ended, nullptr, 0);
+    const std::string stale = "SOLAR.JSON.tmp-" + std::to_string(ended) + "-0";
+    station.write(stale, "[");
     const ProgramRun import = station.run("solar import '" + lookupFixturePath("observed.json") +
                                           "' '" + lookupFixturePath("predicted.json") + "'");
     ASSERT_EQ(import.status, 0) << import.err;
     EXPECT_NE(import.out.find("SOLAR.JSON: 5 months, 2024-06 to 2026-12\n"), std::string::npos)
         << import.out;
+    EXPECT_FALSE(std::filesystem::exists(station.path() / stale));
     struct Case {
         const char* date;
         const char* line;
