@@ -118,6 +118,20 @@ test("a typed call sign gives the prediction table and the hours chart", async (
   await page.close();
 });
 
+test("the coverage map follows the quantity chosen", async () => {
+  const page = await openPage(1280, 1000);
+  assert.deepEqual(await imageLoaded(page, "#coverage"), [400, 344]);
+  assert.match(await page.$eval("#coverage", (i) => i.src), /\/coverage\.png\?show=best-band&step=2&/);
+  assert.equal(await page.$eval("#band", (b) => b.disabled), true);
+  await page.select("#show", "pr");
+  assert.equal(await page.$eval("#band", (b) => b.disabled), false);
+  await page.select("#band", "6");
+  assert.match(await page.$eval("#coverage", (i) => i.src), /show=pr&band=6&step=2&/);
+  assert.match(await page.$eval("#coverage", (i) => i.alt), /PR on 21\.0 MHz/);
+  assert.deepEqual(await imageLoaded(page, "#coverage"), [400, 344]);
+  await page.close();
+});
+
 test("a target the server cannot read is answered in the message line", async () => {
   const page = await openPage(1280, 1000);
   await page.type("#target", "91,0");

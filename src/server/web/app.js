@@ -1,7 +1,7 @@
 "use strict";
-// The live page: the clock and sunspot number, the map redrawn every minute, a prediction for the
-// typed target with its hours chart, and who can be worked now, band by band. Everything comes
-// from this server's own API.
+// The live page: the clock and sunspot number, the map redrawn every minute, a coverage map of
+// the world from home, a prediction for the typed target with its hours chart, and who can be
+// worked now, band by band. Everything comes from this server's own API.
 
 const $ = (id) => document.getElementById(id);
 let clockOffsetMs = 0;  // server clock minus this browser's clock
@@ -56,6 +56,20 @@ function serverMinute() {
 
 function refreshMap() {
   $("map").src = `/map.png?${query({ ...(target || {}), ...serverMinute() })}`;
+}
+
+const kCoverageStepDeg = 2;  // a quarter of the 1° grid's paths: quick enough for every minute
+
+function refreshCoverage() {
+  const show = $("show").value;
+  const band = $("band");
+  band.disabled = show !== "pr";
+  const image = $("coverage");
+  image.src = `/coverage.png?${query({ show, band: show === "pr" ? band.value : undefined,
+                                       step: kCoverageStepDeg, ...serverMinute() })}`;
+  const what = show === "pr" ? `the PR on ${band.selectedOptions[0].textContent}`
+                             : $("show").selectedOptions[0].textContent.toLowerCase();
+  image.alt = `World map from home coloured by ${what} to each place`;
 }
 
 function cell(row, text) {
@@ -156,6 +170,7 @@ async function refreshOpen() {
 
 function everyMinute() {
   refreshMap();
+  refreshCoverage();
   refreshOpen();
   loadStation().catch(() => {});
   if (target) predict(target);
@@ -167,8 +182,10 @@ document.addEventListener("DOMContentLoaded", () => {
     const to = $("target").value.trim();
     if (to) predict({ to, long: $("long").checked });
   });
+  $("show").addEventListener("change", refreshCoverage);
+  $("band").addEventListener("change", refreshCoverage);
   loadStation()
-    .then(() => { refreshMap(); refreshOpen(); })
+    .then(() => { refreshMap(); refreshCoverage(); refreshOpen(); })
     .catch((error) => { $("message").textContent = error.message; });
   setInterval(showClock, 1000);
   // On the turn of each minute, as the window's timer redraws the map.
