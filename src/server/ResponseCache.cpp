@@ -1,5 +1,7 @@
 #include "server/ResponseCache.h"
 
+#include <utility>
+
 namespace skyhop {
 
 namespace {
@@ -15,6 +17,11 @@ ResponseCache::ResponseCache(std::size_t maxEntries, std::size_t maxBytes)
 
 std::shared_ptr<const ApiReply> ResponseCache::find(const std::string& key, long long minute) {
     std::lock_guard lock(mutex_);
+    return findLocked(key, minute);
+}
+
+std::shared_ptr<const ApiReply> ResponseCache::findLocked(const std::string& key,
+                                                          long long minute) {
     if (minute != minute_) return nullptr;
     auto found = index_.find(key);
     if (found == index_.end()) return nullptr;
@@ -24,9 +31,42 @@ std::shared_ptr<const ApiReply> ResponseCache::find(const std::string& key, long
 
 void ResponseCache::store(const std::string& key, long long minute,
                           std::shared_ptr<const ApiReply> reply) {
+    std::lock_guard lock(mutex_);
+    storeLocked(key, minute, std::move(reply));
+}
+
+std::shared_ptr<const ApiReply> ResponseCache::findOrMake(const std::string& key, long long minute,
+                                                          const Make& make) {
+    const std::string making = std::to_string(minute) + ' ' + key;
+    std::unique_lock lock(mutex_);
+    if (auto found = findLocked(key, minute)) return found;
+    if (auto other = making_.find(making); other != making_.end()) {
+        const std::shared_ptr<Making> answer = other->second;
+        made_.wait(lock, [&] { return answer->done; });
+        if (answer->error) std::rethrow_exception(answer->error);
+        return answer->reply;
+    }
+    const auto answer = std::make_shared<Making>();
+    making_.emplace(making, answer);
+    lock.unlock();
+    try {
+        answer->reply = make();
+    } catch (...) {
+        answer->error = std::current_exception();
+    }
+    lock.lock();
+    if (answer->reply) storeLocked(key, minute, answer->reply);
+    answer->done = true;
+    making_.erase(making);
+    made_.notify_all();
+    if (answer->error) std::rethrow_exception(answer->error);
+    return answer->reply;
+}
+
+void ResponseCache::storeLocked(const std::string& key, long long minute,
+                                std::shared_ptr<const ApiReply> reply) {
     const std::size_t size = weight(key, *reply);
     if (size > maxBytes_ || maxEntries_ == 0) return;
-    std::lock_guard lock(mutex_);
     if (minute < minute_) return;  // made before the minute turned: already stale
     if (minute > minute_) {
         order_.clear();

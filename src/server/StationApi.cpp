@@ -69,11 +69,10 @@ ApiReply StationApi::get(const std::string& path, const QueryParams& params) {
             return stationAnswer(context);
         }
         const std::string key = cacheKey(path, params, snapshot->generation);
-        if (auto cached = cache_.find(key, moment.minute())) return *cached;
-        auto reply = std::make_shared<const ApiReply>(
-            route->answer(context, RequestParameters(params, *route->params)));
-        cache_.store(key, moment.minute(), reply);
-        return *reply;
+        return *cache_.findOrMake(key, moment.minute(), [&] {
+            return std::make_shared<const ApiReply>(
+                route->answer(context, RequestParameters(params, *route->params)));
+        });
     } catch (const BadParameter& e) {
         return errorReply(400, e.message);
     } catch (const FatalError& e) {

@@ -1,5 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <stdexcept>
+#include <thread>
+#include <vector>
+
 #include "app/BadArgument.h"
 #include "server/ResponseCache.h"
 #include "server/ServeCommand.h"
@@ -35,6 +41,54 @@ TEST(ResponseCache, LeastRecentlyUsedGoesFirstWithinEntriesAndBytes) {
     cache.store("late", 7, reply(10));  // made in a minute already past
     EXPECT_EQ(cache.find("late", 7), nullptr);
     EXPECT_EQ(cache.entries(), 1u);
+}
+
+// Requests for one answer that arrive together make it once; each gets it, or its error.
+TEST(ResponseCache, IdenticalRequestsTogetherMakeTheAnswerOnce) {
+    ResponseCache cache(8, 1000);
+    std::atomic<int> made{0};
+    std::atomic<bool> release{false};
+    const auto slow = [&](bool fail) {
+        return [&, fail]() -> std::shared_ptr<const ApiReply> {
+            ++made;
+            while (!release) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            if (fail) throw std::runtime_error("no answer");
+            return reply(10);
+        };
+    };
+    for (const bool fail : {false, true}) {
+        made = 0;
+        release = false;
+        const std::string key = fail ? "fails" : "works";
+        std::vector<std::shared_ptr<const ApiReply>> got(6);
+        std::atomic<int> errors{0};
+        std::vector<std::thread> requests;
+        for (std::size_t i = 0; i < got.size(); ++i) {
+            requests.emplace_back([&, i] {
+                try {
+                    got[i] = cache.findOrMake(key, 7, slow(fail));
+                } catch (const std::runtime_error&) {
+                    ++errors;
+                }
+            });
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));  // all are asking by now
+        release = true;
+        for (std::thread& t : requests) t.join();
+        EXPECT_EQ(made, 1) << key;
+        if (fail) {
+            EXPECT_EQ(errors, 6);
+            EXPECT_EQ(cache.find(key, 7), nullptr);  // an error is not kept
+        } else {
+            for (const auto& r : got) EXPECT_EQ(r, got[0]);
+            EXPECT_EQ(cache.find(key, 7), got[0]);
+        }
+    }
+    // Another minute is another answer.
+    made = 0;
+    release = true;
+    cache.findOrMake("works", 8, slow(false));
+    EXPECT_EQ(made, 1);
 }
 
 TEST(ListenAddress, HostAndPortOrABadArgument) {
