@@ -68,7 +68,7 @@ std::vector<HourPrediction> everyHour(RequestRun& run, const PathQuery& q, Sunsp
     sunspots = applySunspots(program, q.ssn, date);
     program.pathMode = q.longPath ? PathMode::Long : PathMode::Short;
     fillDxSlot(program.candidates, q.to);
-    return predictEveryHour(program, date);
+    return predictPlannedHours(program, date, HourTexts::Report);
 }
 
 FloatJson antennaJson(const AntennaSpec& a) {
