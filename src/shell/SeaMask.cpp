@@ -1,7 +1,6 @@
 #include "shell/SeaMask.h"
 
 #include <algorithm>
-#include <utility>
 
 #include "data/MapFrame.h"
 #include "data/MapImage.h"
@@ -51,7 +50,8 @@ SeaMask::SeaMask(const MapImage& image, float homeLongitude)
     area_ = surface.viewport().intersected({0, 0, kScreenWidthPx - 1, kScreenHeightPx - 1});
 
     // A fill gives its colour to the whole region of its seed, so the last seed in a region
-    // decides its colour; a region no seed reaches keeps the colours it was drawn with.
+    // decides its colour; a region no seed reaches keeps the colours it was drawn with. No seed
+    // has the outline's colour, so no fill makes new border and the regions stay as found.
     GeographyRows rows(frameLines, surface, image, kImageLeft, kImageBottom, area_);
     wordsPerRow_ = static_cast<int>(rows.words());
     std::vector<std::uint64_t> drawnSea(rows.words() * area_.heightPx());
