@@ -113,8 +113,10 @@ int runHours(const HoursRequest& request) {
             break;
         case HoursFormat::Json: {
             FloatJson list = FloatJson::array();
-            for (const HourPrediction& h : hours)
+            for (const HourPrediction& h : hours) {
                 list.push_back(predictionJson(h.outcome, h.results, h.report, sunspots.source));
+                if (request.target) list.back()["to"] = namedDxJson(*request.target);
+            }
             std::cout << list.dump(2) << '\n';
             break;
         }

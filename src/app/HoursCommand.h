@@ -9,6 +9,7 @@
 #include "app/HourlySweep.h"
 #include "app/SunspotOption.h"
 #include "data/Lookup.h"
+#include "lookup/Target.h"
 
 namespace skyhop {
 
@@ -23,6 +24,7 @@ struct HoursRequest {
     std::string chartPath;             // empty: no chart
     std::optional<SunspotOption> ssn;  // --ssn; none: SKYHOP.DEF's
     std::optional<DxStation> named;    // a DX named by call, locator or country: slot 1 as is
+    std::optional<Target> target;      // what named it, for the JSON's "to"
 };
 
 // Columns: local time, GMT, hops, ELEV, Fmuf, F.LUF, E.CUTOFF, then PR per band with "*" where the

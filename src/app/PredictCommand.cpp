@@ -182,7 +182,8 @@ int predictMain(int argc, char** argv) {
                                         : HoursFormat::Table,
                            chartPath,
                            request.ssn,
-                           std::nullopt};
+                           std::nullopt,
+                           request.dx.named};
             if (request.dx.named) {
                 CandidateList slot;
                 fillDxSlot(slot, request.dx);

@@ -94,8 +94,10 @@ ApiReply hoursAnswer(const AnswerContext& context, const RequestParameters& para
     RequestRun run(context, false);
     SunspotUsed sunspots;
     FloatJson list = FloatJson::array();
-    for (const HourPrediction& h : everyHour(run, q, sunspots))
+    for (const HourPrediction& h : everyHour(run, q, sunspots)) {
         list.push_back(predictionJson(h.outcome, h.results, h.report, sunspots.source));
+        if (q.to.named) list.back()["to"] = namedDxJson(*q.to.named);
+    }
     return jsonReply(list);
 }
 

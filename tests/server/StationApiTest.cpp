@@ -105,6 +105,9 @@ TEST_F(StationApiTest, JsonIsTheCommandLinesJson) {
         {"/api/hours",
          {{"to", "40.7,74"}, {"date", "03-20"}},
          "predict --to 40.7,74 --date 03-20 --hours --json"},
+        {"/api/hours",
+         {{"to", "PM95"}, {"date", "03-20"}},
+         "predict --to PM95 --date 03-20 --hours --json"},
         {"/api/open",
          {{"date", "06-21"}, {"time", "18:00"}, {"band", "5"}},
          "open --date 06-21 --time 18:00 --band 5 --json"},
@@ -114,6 +117,10 @@ TEST_F(StationApiTest, JsonIsTheCommandLinesJson) {
         const ApiReply reply = api->get(c.path, c.params);
         ASSERT_EQ(reply.status, 200) << reply.body;
         EXPECT_EQ(reply.body, commandOutput(c.arguments));
+        // A named DX says what named it, in every hour's object as in predict's.
+        if (const auto to = c.params.find("to"); to != c.params.end() && to->second == "PM95") {
+            EXPECT_EQ(nlohmann::json::parse(reply.body)[23]["to"]["text"], "PM95");
+        }
     }
 }
 
