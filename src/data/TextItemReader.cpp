@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cfloat>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 
@@ -49,7 +50,14 @@ float numericPrefixValue(const std::string& item) {
         while (j < item.size() && isDigit(item[j])) exponent += item[j++];
         if (j > firstDigit) prefix += exponent;  // an exponent counts only with its digits
     }
-    const float value = std::strtof(prefix.c_str(), nullptr);
+    // from_chars rounds as strtof does and costs a fraction of it; it takes no '+' and reports a
+    // value out of range, which strtof then gives as it always has.
+    const char* first = prefix.data() + (prefix[0] == '+' ? 1 : 0);
+    const char* last = prefix.data() + prefix.size();
+    float value = 0;
+    const auto [end, error] = std::from_chars(first, last, value);
+    if (error == std::errc{} && end == last) return value;
+    value = std::strtof(prefix.c_str(), nullptr);
     if (std::isinf(value)) return std::signbit(value) ? -FLT_MAX : FLT_MAX;
     return value;
 }

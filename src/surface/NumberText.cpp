@@ -1,5 +1,6 @@
 #include "surface/NumberText.h"
 
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -34,12 +35,13 @@ void digitsByText(float magnitude, DecimalDigits& result) {
 // for k ≤ 10 and m × 2^q does for q ≤ 39. False outside the magnitudes where that holds.
 bool digitsByIntegers(float magnitude, DecimalDigits& result) {
     if (!(magnitude >= 1e-3f && magnitude < 1e18f)) return false;
-    int binaryExponent = 0;
-    const float fraction = std::frexp(magnitude, &binaryExponent);  // 0.5 ≤ fraction < 1
-    const auto m = static_cast<std::uint64_t>(std::ldexp(fraction, 24));
-    const int q = binaryExponent - 24;
-    // 10^E ≤ magnitude < 10^(E+1): log10 lies in [(e − 1) log10 2, e log10 2); the loop corrects.
-    int E = static_cast<int>(std::floor(static_cast<float>(binaryExponent - 1) * 0.30103f));
+    // A normal float: 24-bit significand m with its leading bit, value m × 2^q.
+    const std::uint32_t bits = std::bit_cast<std::uint32_t>(magnitude);
+    const std::uint64_t m = (bits & 0x7fffffu) | 0x800000u;
+    const int q = static_cast<int>(bits >> 23) - 150;
+    // 10^E ≤ magnitude < 10^(E+1): log10 lies in [(q + 23) log10 2, (q + 24) log10 2), so
+    // floor((q + 23) × 78913 / 2^18) is E or one below it; the loop corrects.
+    int E = ((q + 23) * 78913) >> 18;
     for (;;) {
         const int k = kSignificant - 1 - E;  // magnitude × 10^k has 7 digits before the point
         std::uint64_t whole = 0;

@@ -2,7 +2,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <bit>
 #include <cfloat>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <ostream>
@@ -130,6 +135,53 @@ INSTANTIATE_TEST_SUITE_P(
                                "cd",
                                {"ab"s},
                                true}));
+
+// Numbers read as strtof reads their text (D taken for E, beyond the float range the largest float
+// of the sign): the numbers of a spread of floats in several forms, long and odd forms, and
+// values at the edges of the range.
+TEST(TextItemReaderNumbers, ReadAsStrtofReadsThem) {
+    std::vector<std::string> items = {"+1.5",
+                                      "-0",
+                                      "12.",
+                                      ".5",
+                                      "-.25",
+                                      "0000123.4500",
+                                      "1.5D3",
+                                      "-2.5D-2",
+                                      "1234567890123456789012345",
+                                      "0.1000000000000000000000000000000000001",
+                                      "3.4028235677973366E38",
+                                      "3.4028236E38",
+                                      "1E39",
+                                      "-1E39",
+                                      "1E-40",
+                                      "1E-46",
+                                      "7.006492321624085E-46",
+                                      "1.1754942E-38",
+                                      "16777217",
+                                      "0.15625000000000000000000000001"};
+    char text[64];
+    for (std::uint32_t bits = 1; bits < 0x7f800000u; bits += 1048573u) {
+        const double x = std::bit_cast<float>(bits);
+        for (const char* form : {"%.9G", "%.6E", "%.3f", "%.17G"}) {
+            std::snprintf(text, sizeof text, form, x);
+            items.push_back(text);
+        }
+    }
+    std::string bytes;
+    for (const std::string& item : items) bytes += item + ",";
+    TextItemReader reader = readerOf(bytes);
+    for (const std::string& item : items) {
+        std::string asC = item;
+        for (char& c : asC)
+            if (c == 'D') c = 'E';
+        float expected = std::strtof(asC.c_str(), nullptr);
+        if (std::isinf(expected)) expected = std::signbit(expected) ? -FLT_MAX : FLT_MAX;
+        const float read = reader.readNumber();
+        EXPECT_EQ(std::bit_cast<std::uint32_t>(read), std::bit_cast<std::uint32_t>(expected))
+            << item;
+    }
+}
 
 TEST(TextItemReaderEnd, ReadWithNoDataLeftIsFatal) {
     for (const std::string& bytes : {""s, "   "s,
