@@ -53,15 +53,17 @@ PlannedPath planPath(Program& program, const DxStation& station) {
 
 PredictionOutcome predictPlanned(const Program& program, const DerivedDateTime& when,
                                  const PlannedPath& path, PropagationResults& results) {
-    const StationDefaults defaults = withinLimits(program.defaults);
+    // Of the station's settings only the home and the sunspot number come in here, clamped as
+    // withinLimits clamps them; copying the whole record per hour and path would cost more.
+    const StationDefaults& defaults = program.defaults;
     PredictionOutcome out;
     out.mode = path.terms.longPath ? PathMode::Long : PathMode::Short;
     out.dx = {path.station.latitude, path.station.longitude};
-    out.home = {defaults.homeLatitude, defaults.homeLongitude};
+    out.home = {kLatitudeLimit.clamp(defaults.homeLatitude), defaults.homeLongitude};
     out.month = static_cast<std::int16_t>(when.monthIndex + 1);
     out.day = when.day;
     out.localTime = when.hours;
-    out.SSN = defaults.sunspotNumber;
+    out.SSN = kSunspotLimit.clamp(defaults.sunspotNumber);
     out.hops = path.terms.hops;
     results.reflectionPoints = path.reflectionPoints;
     predictOnPath(path.terms, out.month, out.day, out.localTime, out.SSN, out.Fmuf, out.F_LUF,
