@@ -97,7 +97,8 @@ CallAreaRead parseCallAreas(std::string_view text) {
             result.table = CallAreaTable{};
             return result;
         };
-        if (fields.size() != 6) return fail("expected 6 fields separated by '|'");
+        if (fields.size() != 6 && fields.size() != 7)
+            return fail("expected 6 or 7 fields separated by '|'");
         CallArea area;
         area.entityPrefix = std::string(fields[0]);
         for (std::string_view key : split(fields[1], ' ')) {
@@ -113,6 +114,11 @@ CallAreaRead parseCallAreas(std::string_view text) {
         area.longitude = *lon;
         area.region = std::string(fields[4]);
         area.source = std::string(fields[5]);
+        if (fields.size() == 7) {
+            const std::optional<float> offset = number(fields[6]);
+            if (!offset || *offset < -12 || *offset > 14) return fail("bad UTC offset");
+            area.utcOffsetHours = *offset;
+        }
         result.table.areas.push_back(std::move(area));
     }
     return result;

@@ -2,6 +2,7 @@
 // The call-area centres of the large entities: where a call's digit (in Argentina the letter after
 // it) names a region, that region's middle stands for the entity's single reference point.
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,6 +16,9 @@ struct CallArea {
     float longitude = 0;            // degrees, positive East
     std::string region;
     std::string source;
+    // The standard time at the centre, local = UTC + offset, where the entity spans time zones;
+    // otherwise the country file's offset of the entity stands.
+    std::optional<float> utcOffsetHours;
 };
 
 struct CallAreaTable {
@@ -26,7 +30,8 @@ struct CallAreaRead {
     std::string error;  // empty when read; else "line N: what is wrong"
 };
 
-// Lines "entity|keys|lat|lon|region|source"; blank lines and lines starting with # are skipped.
+// Lines "entity|keys|lat|lon|region|source" with an optional seventh field "|utc" (hours, + East,
+// −12 … 14); blank lines and lines starting with # are skipped.
 CallAreaRead parseCallAreas(std::string_view text);
 
 // The position of the call's area digit: the last digit that is followed by a letter, else the

@@ -128,6 +128,11 @@ CallSignMatch resolveCallSign(const CountryFile& file, const CallAreaTable& area
         if (match.area) {
             match.latitude = match.area->latitude;
             match.longitude = match.area->longitude;
+            // A prefix with a time of its own in the country file keeps it.
+            if (match.area->utcOffsetHours && !hit.prefix->utcOffsetHours) {
+                match.utcOffsetHours = *match.area->utcOffsetHours;
+                match.offsetFromCallArea = true;
+            }
         }
     }
     return match;

@@ -23,6 +23,7 @@ struct CallSignMatch {
     float latitude = 0, longitude = 0;  // degrees, positive North and East
     float utcOffsetHours = 0;           // local time = UTC + offset
     const CallArea* area = nullptr;     // the call area that gave the position, if one did
+    bool offsetFromCallArea = false;    // the offset is the area's, not the country file's
 };
 
 // The entity's own values, for an entity chosen by name.

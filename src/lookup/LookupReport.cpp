@@ -93,6 +93,16 @@ LookupReport lookupReport(const Target& target, GeoPoint home, const UtcMoment& 
     return report;
 }
 
+namespace {
+
+// Where the DX's time offset comes from, as the text says it.
+std::string offsetSource(const LookupReport& r) {
+    if (!r.offsetFromCountryFile) return "mean solar time";
+    return r.target.entity && r.target.entity->offsetFromCallArea ? "call area" : "country file";
+}
+
+}  // namespace
+
 std::string lookupText(const LookupReport& r) {
     std::string text;
     const auto line = [&](const std::string& name, const std::string& value) {
@@ -114,8 +124,7 @@ std::string lookupText(const LookupReport& r) {
                   r.when.day, r.when.hour, r.when.minute);
     line("UTC", when);
     line("DX time", hourMinuteText(utcHours(r.when) + r.dxUtcOffsetHours) + " local (" +
-                        offsetText(r.dxUtcOffsetHours) +
-                        (r.offsetFromCountryFile ? ", country file)" : ", mean solar time)"));
+                        offsetText(r.dxUtcOffsetHours) + ", " + offsetSource(r) + ")");
     line("DX sun", sunText(r.dx.sun));
     line("Home", positionText(r.home.position) + "  locator " + r.home.locator);
     line("Home sun", sunText(r.home.sun));
@@ -150,6 +159,7 @@ LookupJson lookupJson(const LookupReport& r) {
     j["dx"] = endJson(r.dx);
     j["dx"]["localTime"] = hourMinuteText(utcHours(r.when) + r.dxUtcOffsetHours);
     j["dx"]["utcOffset"] = r.dxUtcOffsetHours;
+    j["dx"]["utcOffsetFrom"] = offsetSource(r);
     j["home"] = endJson(r.home);
     j["shortPath"] = pathJson(r.shortPath);
     j["longPath"] = pathJson(r.longPath);

@@ -22,7 +22,7 @@ TEST(CallAreas, TheMostSpecificKeyWins) {
         "LU|#GA-GO|-26.4|-60.8|Chaco|s\n"
         "LU|#GP-GZ|-24.9|-60.2|Formosa|s\n"
         "LU|1|0|0|Digit one|s\n"
-        "VE|1|45|-63|Nova Scotia|s\n"
+        "VE|1|45|-63|Nova Scotia|s|-4\n"
         "VE|VY1|63.5|-135.5|Yukon|s\r\n");
     ASSERT_EQ(read.error, "");
     struct Case {
@@ -39,11 +39,14 @@ TEST(CallAreas, TheMostSpecificKeyWins) {
         const CallArea* area = findCallArea(read.table, c.entity, c.call);
         EXPECT_EQ(area ? area->region : "", c.region) << c.entity << " " << c.call;
     }
+    EXPECT_EQ(read.table.areas[4].utcOffsetHours, -4.0f);  // a seventh field: the area's time
+    EXPECT_FALSE(read.table.areas[5].utcOffsetHours);
 }
 
 TEST(CallAreas, RefusesBrokenLines) {
-    const char* const broken[] = {"K|6|37|-119|California\n", "K|6|95|-119|California|s\n",
-                                  "K|x|37|-119|California|s\n", "K|#G-HH|37|-119|California|s\n",
+    const char* const broken[] = {"K|6|37|-119|California\n",      "K|6|95|-119|California|s\n",
+                                  "K|6|37|-119|California|s|15\n", "K|6|37|-119|California|s|x\n",
+                                  "K|x|37|-119|California|s\n",    "K|#G-HH|37|-119|California|s\n",
                                   "|6|37|-119|California|s\n"};
     for (const char* text : broken) {
         const CallAreaRead read = parseCallAreas(std::string("# head\n") + text);

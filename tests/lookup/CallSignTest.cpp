@@ -73,6 +73,8 @@ TEST(CallSign, TakesThePrefixOverridesAndTheAreaPosition) {
     EXPECT_EQ(w6.ituZone, 6);
     EXPECT_FLOAT_EQ(w6.latitude, 37.2f);
     EXPECT_FLOAT_EQ(w6.longitude, -119.4f);
+    EXPECT_FLOAT_EQ(w6.utcOffsetHours, -8.0f);  // the area's time, not the entity's
+    EXPECT_TRUE(w6.offsetFromCallArea);
     const CallSignMatch kl7 = resolveCallSign(data.countries, data.areas, "KL7XX");
     EXPECT_FLOAT_EQ(kl7.latitude, 61.0f);
     EXPECT_FLOAT_EQ(kl7.utcOffsetHours, -9.0f);
@@ -90,25 +92,30 @@ TEST(CallSign, TheShippedFilesPlaceTheWellKnownAreas) {
         const char* call;
         const char* entity;
         const char* region;
+        float utcOffsetHours;  // standard time; the area's where the entity spans time zones
     };
     const Case cases[] = {
-        {"JA1ABC", "Japan", "Kanto"},
-        {"W6ABC", "United States of America", "California"},
-        {"VK6ABC", "Australia", "Western Australia"},
-        {"VE7XX", "Canada", "British Columbia"},
-        {"UA9ABC", "Asiatic Russia", "Urals and West Siberia"},
-        {"UA9ABC/3", "European Russia", "Central Russia"},
-        {"PY2XX", "Brazil", "Sao Paulo, Goias, Distrito Federal, Tocantins"},
-        {"LU1HX", "Argentina", "Cordoba"},
-        {"LU5GPA", "Argentina", "Formosa"},
-        {"BY1PK", "China", "Beijing"},
-        {"G3ABC", "England", ""},
+        {"JA1ABC", "Japan", "Kanto", 9},
+        {"W1AW", "United States of America", "New England (ME NH VT MA RI CT)", -5},
+        {"W6ABC", "United States of America", "California", -8},
+        {"VK6ABC", "Australia", "Western Australia", 8},
+        {"VK5XX", "Australia", "South Australia", 9.5f},
+        {"VE7XX", "Canada", "British Columbia", -8},
+        {"VO1AA", "Canada", "Newfoundland", -3.5f},
+        {"UA9ABC", "Asiatic Russia", "Urals and West Siberia", 5},
+        {"UA9ABC/3", "European Russia", "Central Russia", 3},
+        {"PY2XX", "Brazil", "Sao Paulo, Goias, Distrito Federal, Tocantins", -3},
+        {"LU1HX", "Argentina", "Cordoba", -3},
+        {"LU5GPA", "Argentina", "Formosa", -3},
+        {"BY1PK", "China", "Beijing", 8},
+        {"G3ABC", "England", "", 0},
     };
     for (const Case& c : cases) {
         const CallSignMatch m = resolveCallSign(data.countries, data.areas, c.call);
         ASSERT_NE(m.entity, nullptr) << c.call << ": " << m.error;
         EXPECT_EQ(m.entity->name, c.entity) << c.call;
         EXPECT_EQ(m.area ? m.area->region : "", c.region) << c.call;
+        EXPECT_FLOAT_EQ(m.utcOffsetHours, c.utcOffsetHours) << c.call;
     }
 }
 
