@@ -12,7 +12,6 @@
 #include "app/PredictionJson.h"
 #include "core/BandTable.h"
 #include "propagation/FeasibleBand.h"
-#include "shell/LatLonDialog.h"
 #include "shell/OffscreenStation.h"
 #include "shell/Program.h"
 #include "surface/Format.h"
@@ -91,11 +90,7 @@ int runHours(const HoursRequest& request) {
     auto program = std::make_unique<Program>(surface);
     loadStationOffscreen(*program);
     const SunspotUsed sunspots = applySunspots(*program, request.ssn, request.date);
-    if (request.named) {
-        program->candidates.slot(1) = *request.named;
-    } else {
-        fillTypedPosition(program->candidates, request.latitude, request.longitudeWest);
-    }
+    fillDxSlot(program->candidates, request.dx);  // a named DX's label is the chart's title
     program->pathMode = request.longPath ? PathMode::Long : PathMode::Short;
     // Only the JSON shows texts, the report rows; the table, CSV and chart are numbers.
     const std::vector<HourPrediction> hours = predictPlannedHours(
@@ -111,15 +106,9 @@ int runHours(const HoursRequest& request) {
         case HoursFormat::Csv:
             std::cout << hoursCsv(hours);
             break;
-        case HoursFormat::Json: {
-            FloatJson list = FloatJson::array();
-            for (const HourPrediction& h : hours) {
-                list.push_back(predictionJson(h.outcome, h.results, h.report, sunspots.source));
-                if (request.target) list.back()["to"] = namedDxJson(*request.target);
-            }
-            std::cout << list.dump(2) << '\n';
+        case HoursFormat::Json:
+            std::cout << hoursJson(hours, sunspots.source, request.dx.named).dump(2) << '\n';
             break;
-        }
     }
     return 0;
 }

@@ -7,24 +7,20 @@
 #include <vector>
 
 #include "app/HourlySweep.h"
+#include "app/StationLookup.h"
 #include "app/SunspotOption.h"
-#include "data/Lookup.h"
-#include "lookup/Target.h"
 
 namespace skyhop {
 
 enum class HoursFormat { Table, Json, Csv };
 
 struct HoursRequest {
-    float latitude = 0;       // degrees, positive North
-    float longitudeWest = 0;  // degrees, positive West, as typed at the Lat/Lon dialog
+    DxOption dx;  // as --to gave it: slot 1 is filled from it, and a named DX is the JSON's "to"
     bool longPath = false;
     std::string date;  // as typed; empty: the clock's
     HoursFormat format = HoursFormat::Table;
     std::string chartPath;             // empty: no chart
     std::optional<SunspotOption> ssn;  // --ssn; none: SKYHOP.DEF's
-    std::optional<DxStation> named;    // a DX named by call, locator or country: slot 1 as is
-    std::optional<Target> target;      // what named it, for the JSON's "to"
 };
 
 // Columns: local time, GMT, hops, ELEV, Fmuf, F.LUF, E.CUTOFF, then PR per band with "*" where the

@@ -173,23 +173,12 @@ int predictMain(int argc, char** argv) {
     };
     return runSubcommand("predict", app, parse, [&] {
         if (hours) {
-            HoursRequest h{request.dx.latitude,
-                           request.dx.longitudeWest,
-                           request.longPath,
-                           request.when.date ? request.when.date->dateText() : std::string(),
-                           request.json ? HoursFormat::Json
-                           : csv        ? HoursFormat::Csv
-                                        : HoursFormat::Table,
-                           chartPath,
-                           request.ssn,
-                           std::nullopt,
-                           request.dx.named};
-            if (request.dx.named) {
-                CandidateList slot;
-                fillDxSlot(slot, request.dx);
-                h.named = slot.slot(1);  // the chart's title names it
-            }
-            return runHours(h);
+            return runHours({request.dx, request.longPath,
+                             request.when.date ? request.when.date->dateText() : std::string(),
+                             request.json ? HoursFormat::Json
+                             : csv        ? HoursFormat::Csv
+                                          : HoursFormat::Table,
+                             chartPath, request.ssn});
         }
         return run(request);
     });

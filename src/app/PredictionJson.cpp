@@ -1,5 +1,6 @@
 #include "app/PredictionJson.h"
 
+#include "app/HourlySweep.h"
 #include "core/BandTable.h"
 #include "lookup/Maidenhead.h"
 #include "propagation/FeasibleBand.h"
@@ -90,6 +91,16 @@ FloatJson predictionJson(const PredictionOutcome& out, const PropagationResults&
     j["bands"] = bands;
     j["report"] = report;
     return j;
+}
+
+FloatJson hoursJson(const std::vector<HourPrediction>& hours, const std::string& ssnSource,
+                    const std::optional<Target>& named) {
+    FloatJson list = FloatJson::array();
+    for (const HourPrediction& h : hours) {
+        list.push_back(predictionJson(h.outcome, h.results, h.report, ssnSource));
+        if (named) list.back()["to"] = namedDxJson(*named);
+    }
+    return list;
 }
 
 FloatJson namedDxJson(const Target& named) {

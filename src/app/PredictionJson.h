@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,13 @@ std::vector<std::string> reportRows(const Screen& screen);
 FloatJson predictionJson(const PredictionOutcome& out, const PropagationResults& results,
                          const std::vector<std::string>& report,
                          const std::string& ssnSource = "SKYHOP.DEF");
+
+struct HourPrediction;
+
+// The hours as predict --hours --json lists them: each hour's predictionJson, with the DX's "to"
+// when it was named.
+FloatJson hoursJson(const std::vector<HourPrediction>& hours, const std::string& ssnSource,
+                    const std::optional<Target>& named);
 
 // What a DX text named when it was not a LAT,LON: text, kind, label and, for calls, prefixes and
 // countries, the entity with its prefix, zones and continent (the "to" of predict --json).

@@ -93,12 +93,8 @@ ApiReply hoursAnswer(const AnswerContext& context, const RequestParameters& para
     const PathQuery q = params.pathQuery();
     RequestRun run(context, false);
     SunspotUsed sunspots;
-    FloatJson list = FloatJson::array();
-    for (const HourPrediction& h : everyHour(run, q, sunspots)) {
-        list.push_back(predictionJson(h.outcome, h.results, h.report, sunspots.source));
-        if (q.to.named) list.back()["to"] = namedDxJson(*q.to.named);
-    }
-    return jsonReply(list);
+    const std::vector<HourPrediction> hours = everyHour(run, q, sunspots);
+    return jsonReply(hoursJson(hours, sunspots.source, q.to.named));
 }
 
 ApiReply openAnswer(const AnswerContext& context, const RequestParameters& params) {
