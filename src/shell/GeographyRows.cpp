@@ -137,12 +137,7 @@ void GeographyRows::addImage(std::size_t blockRow) {
             const std::size_t count = std::min<std::size_t>(8, planeBytes - from);
             blockBits_[w] = pixelsFromLowestBit(bytes + from, count) & blockColumns_[w];
         }
-        if (shift == 0) {  // the map image starts on the area's first column
-            for (std::size_t w = 0; w < blockBits_.size() && w < planes_[k].size(); ++w)
-                planes_[k][w] |= blockBits_[w];
-        } else {
-            orShifted(planes_[k], blockBits_, shift);
-        }
+        orShifted(planes_[k], blockBits_, shift);
     }
 }
 

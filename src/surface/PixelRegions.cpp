@@ -107,8 +107,9 @@ void PixelRegions::addRow(int y, const std::uint64_t* border) {
         runs_.push_back({y, area_.left + start, area_.left + width - 1});
     }
 
-    // Runs of this row and the row above overlap where each starts before the other ends.
-    int above = y > area_.top ? previousFirst : first;
+    // Runs of this row and the row above overlap where each starts before the other ends (the
+    // first row has none above: previousFirst = first = 0).
+    int above = previousFirst;
     for (int run = first; run < static_cast<int>(runs_.size()) && above < first;) {
         const PixelRun& a = runs_[above];
         const PixelRun& b = runs_[run];
