@@ -50,8 +50,13 @@ PathPrediction predictPath(const Station& station, const Engine& engine, GeoPoin
 std::vector<HourOfDay> predictDay(const Station& station, const Engine& engine, GeoPoint dx,
                                   PathMode mode, const std::string& dateText, float sunspotNumber) {
     // The date is the same for every hour: one query, the times beside it.
-    const PredictionQuery q =
-        predictionQuery(station, dx, mode, {dateText, hourText(0)}, sunspotNumber);
+    return predictDay(station, engine,
+                      predictionQuery(station, dx, mode, {dateText, hourText(0)}, sunspotNumber),
+                      dateText);
+}
+
+std::vector<HourOfDay> predictDay(const Station& station, const Engine& engine,
+                                  const PredictionQuery& q, const std::string& dateText) {
     std::vector<float> times;
     std::vector<std::string> texts;
     for (int hour = 0; hour < kHoursPerDay; ++hour) {

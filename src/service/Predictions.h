@@ -36,5 +36,8 @@ struct HourOfDay {
 // Hours 00:00 … 23:00 of a date text, the path worked out once where the engine can.
 std::vector<HourOfDay> predictDay(const Station& station, const Engine& engine, GeoPoint dx,
                                   PathMode mode, const std::string& dateText, float sunspotNumber);
+// The same for a query of the date (its time ignored), with what it carries beside the path.
+std::vector<HourOfDay> predictDay(const Station& station, const Engine& engine,
+                                  const PredictionQuery& query, const std::string& dateText);
 
 }  // namespace skyhop

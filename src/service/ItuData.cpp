@@ -1,4 +1,4 @@
-#include "app/ItuData.h"
+#include "service/ItuData.h"
 
 #include <cstdio>
 #include <string>
@@ -46,6 +46,11 @@ ItuData ItuData::located() {
 }
 
 const itu::CoefficientFile& ItuData::coefficients(int month) {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    return coefficientsLocked(month);
+}
+
+const itu::CoefficientFile& ItuData::coefficientsLocked(int month) {
     auto& slot = files_.at(static_cast<std::size_t>(month - 1));
     if (!slot) {
         const fs::path path = folder_ / monthFileName(month);
@@ -59,9 +64,10 @@ const itu::CoefficientFile& ItuData::coefficients(int month) {
 }
 
 const itu::F2Maps& ItuData::f2Maps(int month) {
+    const std::lock_guard<std::mutex> lock(mutex_);
     auto& slot = maps_.at(static_cast<std::size_t>(month - 1));
     if (!slot) {
-        itu::F2MapsResult made = itu::F2Maps::fromFile(coefficients(month));
+        itu::F2MapsResult made = itu::F2Maps::fromFile(coefficientsLocked(month));
         if (!made.ok()) damaged(folder_ / monthFileName(month), made.error);
         slot = std::make_unique<itu::F2Maps>(std::move(made.maps));
     }
@@ -69,6 +75,7 @@ const itu::F2Maps& ItuData::f2Maps(int month) {
 }
 
 const itu::DecileFactorTables& ItuData::deciles() {
+    const std::lock_guard<std::mutex> lock(mutex_);
     if (!deciles_) {
         const fs::path path = folder_ / "P1239-decile-factors.txt";
         itu::DecileFactorTablesResult parsed = itu::DecileFactorTables::parse(fileText(path));
@@ -79,14 +86,24 @@ const itu::DecileFactorTables& ItuData::deciles() {
 }
 
 const itu::AtmosphericNoiseMaps& ItuData::noiseMaps(int month) {
+    const std::lock_guard<std::mutex> lock(mutex_);
     auto& slot = noise_.at(static_cast<std::size_t>(month - 1));
     if (!slot) {
         itu::AtmosphericNoiseMapsResult made =
-            itu::atmosphericNoiseMapsFromFile(coefficients(month));
+            itu::atmosphericNoiseMapsFromFile(coefficientsLocked(month));
         if (!made.ok()) damaged(folder_ / monthFileName(month), made.error);
         slot = std::make_unique<itu::AtmosphericNoiseMaps>(made.maps);
     }
     return *slot;
+}
+
+ItuData& processItuData() {
+    // Located once; a FatalError leaves it unset, so the next call looks again.
+    static std::mutex locating;
+    static std::unique_ptr<ItuData> data;
+    const std::lock_guard<std::mutex> lock(locating);
+    if (!data) data = std::make_unique<ItuData>(ItuData::located().folder());
+    return *data;
 }
 
 }  // namespace skyhop
