@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "base/FatalError.h"
+#include "base/HourList.h"
 #include "base/RegularFile.h"
 #include "frontend/MachineClock.h"
 #include "itu/AntennaPattern.h"
@@ -56,8 +57,13 @@ PredictionQuery ituQuery(const Station& station, const ItuPredictRequest& reques
 std::vector<HourOfDay> ituPredictHours(const Station& station, const ItuPredictRequest& request) {
     const Engine& engine = *engineNamed("itu");
     const PredictionQuery q = ituQuery(station, request);
-    if (request.hours) return predictDay(station, engine, q, request.when.dateText);
-    return {{request.when.timeText.substr(0, 5), engine.predict(station, q)}};
+    if (request.hours) {
+        // the whole hours of the home's local date
+        const int year = dateTextYear(request.when.dateText, machineUtc().year);
+        const CivilDate date{year, q.month, static_cast<int>(q.day)};
+        return predictDay(station, engine, q, hourList(HourDay::Local, date, q.home.lon));
+    }
+    return {{ListedHour{}, request.when.timeText.substr(0, 5), engine.predict(station, q)}};
 }
 
 nlohmann::ordered_json ituPredictionJson(const Station& station, const ItuPredictRequest& request) {

@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "base/HourList.h"
 #include "core/BandTable.h"
 #include "service/ClassicEngine.h"
 #include "service/Engines.h"
@@ -57,11 +58,15 @@ TEST_F(ItuEngineTest, IsChosenByItsNameAndAnswersItsDefaultBands) {
 TEST_F(ItuEngineTest, ADayPlannedOnceIsEachHourAskedAlone) {
     PredictionQuery q = query({-33.9f, 151.2f});
     q.operating.mode = *itu::findOperatingMode("FT8");
-    const std::vector<HourOfDay> day = predictDay(station_, itu(), q, "06-21");
+    // a UTC day: two local dates at home, each planned once
+    const std::vector<HourOfDay> day =
+        predictDay(station_, itu(), q, hourList(HourDay::Utc, {2026, 6, 21}, q.home.lon));
     ASSERT_EQ(day.size(), 24u);
     for (const HourOfDay& h : day) {
         SCOPED_TRACE(h.timeText);
         PredictionQuery one = q;
+        one.month = h.prediction.query.month;
+        one.day = h.prediction.query.day;
         one.localTimeHours = h.prediction.query.localTimeHours;
         const ItuDetail& a = ituDetail(itu().predict(station_, one));
         const ItuDetail& d = ituDetail(h.prediction);
