@@ -11,6 +11,8 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <span>
+#include <string_view>
 
 #include "itu/maps/CoefficientFile.h"
 #include "itu/maps/DecileFactorTables.h"
@@ -32,7 +34,8 @@ public:
     ~ItuData() = default;
 
     const std::filesystem::path& folder() const { return folder_; }
-    // month 1 … 12
+    // month 1 … 12: the month's file with every block read. The maps below read only the
+    // blocks they use.
     const itu::CoefficientFile& coefficients(int month);
     const itu::F2Maps& f2Maps(int month);
     const itu::DecileFactorTables& deciles();
@@ -41,9 +44,15 @@ public:
 
 private:
     const itu::CoefficientFile& coefficientsLocked(int month);
+    // The month's file indexed: its title and headers checked, each block's values read when a
+    // map asks for them.
+    const itu::CoefficientFileIndex& index(int month);
+    // The named blocks of the month's file; FatalError naming the file and line of damage.
+    itu::CoefficientFile blocks(int month, std::span<const std::string_view> names);
 
-    std::mutex mutex_;
+    std::mutex mutex_;  // over every slot below
     std::filesystem::path folder_;
+    std::array<std::unique_ptr<itu::CoefficientFileIndex>, 12> indexes_;
     std::array<std::unique_ptr<itu::CoefficientFile>, 12> files_;
     std::array<std::unique_ptr<itu::F2Maps>, 12> maps_;
     std::unique_ptr<itu::DecileFactorTables> deciles_;

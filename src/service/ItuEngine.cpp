@@ -71,10 +71,13 @@ std::vector<PathPrediction> ItuEngine::predictTimes(
 
     const std::vector<double>& shown =
         query.frequenciesMhz.empty() ? ituDefaultFrequencies() : query.frequenciesMhz;
-    // the frequencies shown and after them the grid of the mode's LUF, in one call an hour
-    std::vector<double> asked = shown;
-    const std::span<const double> lufGrid = itu::PathReliability::lufGridMhz();
-    asked.insert(asked.end(), lufGrid.begin(), lufGrid.end());
+    const auto withGains = [&](itu::FrequencySignal& s) {
+        s.modes.clear();
+        if (!fromStation) return;
+        const auto [txGain, rxGain] = stationGains(defaults, s.frequencyMhz);
+        s.fieldDbuV += txGain;
+        s.powerDbw += txGain + rxGain;
+    };
     const PathSummary summary = pathSummary(query.dx, query.mode, query.home);
 
     std::vector<PathPrediction> out;
@@ -87,19 +90,18 @@ std::vector<PathPrediction> ItuEngine::predictTimes(
         p.sunspotNumberAsked = query.sunspotNumber;
         p.summary = summary;
         const double utc = gmtFromLocalTime(hours, query.home.lon, month);
-        itu::HourPrediction hour = plan.predict(utc, asked);
-        for (itu::FrequencySignal& s : hour.frequencies) {
-            s.modes.clear();
-            if (!fromStation) continue;
-            const auto [txGain, rxGain] = stationGains(defaults, s.frequencyMhz);
-            s.fieldDbuV += txGain;
-            s.powerDbw += txGain + rxGain;
-        }
+        const itu::PathPlan::Hour planned = plan.hour(utc);
+        itu::HourPrediction hour = planned.predict(shown);
+        for (itu::FrequencySignal& s : hour.frequencies) withGains(s);
         ItuDetail detail;
         detail.distanceKm = plan.geometry().distanceKm;
         detail.utcHours = utc;
-        detail.lufMhz = judge.lowestUsableFrequencyMhz(hour, shown.size());
-        hour.frequencies.resize(shown.size());
+        // the mode's LUF: the grid's steps predicted as far as the search goes
+        detail.lufMhz = judge.lowestUsableFrequencyMhz(planned.summary().muf, utc, [&](double f) {
+            itu::FrequencySignal s = planned.signal(f);
+            withGains(s);
+            return s;
+        });
         const std::vector<itu::FrequencyOutlook> outlook = judge.judge(hour);
         detail.muf = hour.muf;
         p.frequencies.reserve(shown.size());

@@ -68,7 +68,8 @@ TEST_F(ItuEngineTest, ADayPlannedOnceIsEachHourAskedAlone) {
         one.month = h.prediction.query.month;
         one.day = h.prediction.query.day;
         one.localTimeHours = h.prediction.query.localTimeHours;
-        const ItuDetail& a = ituDetail(itu().predict(station_, one));
+        const PathPrediction alone = itu().predict(station_, one);
+        const ItuDetail& a = ituDetail(alone);
         const ItuDetail& d = ituDetail(h.prediction);
         EXPECT_EQ(d.utcHours, a.utcHours);
         EXPECT_EQ(d.muf.operationalMhz, a.muf.operationalMhz);
