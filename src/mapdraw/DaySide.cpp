@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "core/Constants.h"
@@ -165,9 +166,12 @@ void fillRestOfDaySide(Surface& surface, const MapFrame& frame, const SunPositio
     OpenRegions regions(surface.screen(), area, dayColour, borderColour);
     // Regions are looked for only from daylit sample pixels that are still open, so a day side
     // that the seed's fill covered costs no more than the samples.
+    std::vector<std::pair<int, int>> nearHorizon;  // samples where the sun is up by the margin
     for (int j = 0; j < area.heightPx(); j += kSampleStepPx) {
         for (int i = 0; i < area.widthPx(); i += kSampleStepPx) {
-            if (!(sky.sine(i, j) > margin) || !regions.open(i, j) || regions.seen(i, j)) continue;
+            const float s = sky.sine(i, j);
+            if (s > 0 && !(s > margin)) nearHorizon.emplace_back(i, j);
+            if (!(s > margin) || !regions.open(i, j) || regions.seen(i, j)) continue;
             if (regions.dayVotes(i, j, sky, margin) > 0) {
                 surface.floodFill(map.worldX(area.left + i), map.worldY(area.top + j), dayColour,
                                   borderColour);
@@ -176,13 +180,11 @@ void fillRestOfDaySide(Surface& surface, const MapFrame& frame, const SunPositio
     }
     // Then the pieces where the sun is up but nowhere more than the margin: near a pole at an
     // equinox the curve's splits cut such slivers off the day side.
-    for (int j = 0; j < area.heightPx(); j += kSampleStepPx) {
-        for (int i = 0; i < area.widthPx(); i += kSampleStepPx) {
-            if (!(sky.sine(i, j) > 0) || !regions.open(i, j) || regions.seen(i, j)) continue;
-            if (regions.dayAlongCurve(i, j, sky, margin)) {
-                surface.floodFill(map.worldX(area.left + i), map.worldY(area.top + j), dayColour,
-                                  borderColour);
-            }
+    for (const auto& [i, j] : nearHorizon) {
+        if (!regions.open(i, j) || regions.seen(i, j)) continue;
+        if (regions.dayAlongCurve(i, j, sky, margin)) {
+            surface.floodFill(map.worldX(area.left + i), map.worldY(area.top + j), dayColour,
+                              borderColour);
         }
     }
 }
