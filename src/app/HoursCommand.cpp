@@ -6,10 +6,10 @@
 #include <iostream>
 #include <memory>
 
-#include "base/HomeClock.h"
 #include "core/BandTable.h"
 #include "data/Lookup.h"
 #include "frontend/MachineClock.h"
+#include "options/TimeOptions.h"
 #include "pictures/HoursChart.h"
 #include "propagation/SMeter.h"
 #include "service/ClassicEngine.h"
@@ -37,13 +37,23 @@ std::string bandHeading(int i) {
 
 std::string hoursTable(const std::vector<HourOfDay>& hours, const std::string& call) {
     std::string table = call.empty() ? std::string() : "Station " + call + "\n";
-    table += "Local  GMT   Hops   ELEV  Fmuf F.LUF E.CUTOFF";
+    std::vector<ListedHour> listed;
+    listed.reserve(hours.size());
+    for (const HourOfDay& h : hours) listed.push_back(h.hour);
+    const bool utcDay = !hours.empty() && hours.front().hour.day == HourDay::Utc;
+    if (utcDay) table += utcDayLine(listed) + '\n';
+    table += utcDay ? "UTC    Local  Hops   ELEV  Fmuf F.LUF E.CUTOFF"
+                    : "Local  GMT   Hops   ELEV  Fmuf F.LUF E.CUTOFF";
     for (int i = 0; i < kBandCount; ++i) table.append("  ").append(bandHeading(i)).append(" ");
     table.pop_back();
     table += '\n';
     for (const HourOfDay& h : hours) {
         const ClassicDetail& o = classicDetail(h.prediction);
-        table.append(h.timeText).append("  ").append(gmtText(o.results.GMT)).append(" ");
+        if (utcDay) {
+            table.append(h.hour.utcLabel()).append(" ").append(h.timeText).append("  ");
+        } else {
+            table.append(h.timeText).append("  ").append(gmtText(o.results.GMT)).append(" ");
+        }
         table += formatNumberField(static_cast<float>(o.hops), 3, 0, false) + "  ";
         table += formatNumberField(o.results.ELEV, 3, 1, true) + " ";
         table += formatNumberField(o.Fmuf, 3, 1, true) + " ";
@@ -66,7 +76,7 @@ std::string hoursTable(const std::vector<HourOfDay>& hours, const std::string& c
 }
 
 std::string hoursCsv(const std::vector<HourOfDay>& hours) {
-    std::string csv = "localTime,utcTime,hops,ELEV,Fmuf,F.LUF,E.CUTOFF";
+    std::string csv = "utc,localDate,localTime,hops,ELEV,Fmuf,F.LUF,E.CUTOFF";
     for (int i = 0; i < kBandCount; ++i) {
         const std::string f = shortest(BandTable[i].frequencyMHz);
         csv.append(",PR_").append(f).append(",open_").append(f);
@@ -74,9 +84,11 @@ std::string hoursCsv(const std::vector<HourOfDay>& hours) {
     csv += '\n';
     for (const HourOfDay& h : hours) {
         const ClassicDetail& o = classicDetail(h.prediction);
-        csv.append(h.timeText)
+        csv.append(predictionUtcIso(h.prediction, h.hour.local.year))
             .append(",")
-            .append(csvUtcTime(o.results.GMT))
+            .append(h.hour.localDateIso())
+            .append(",")
+            .append(h.timeText)
             .append(",")
             .append(std::to_string(o.hops));
         for (float value : {o.results.ELEV, o.Fmuf, o.F_LUF, o.E_CUTOFF})
@@ -94,17 +106,17 @@ std::string hoursCsv(const std::vector<HourOfDay>& hours) {
 int runHours(const HoursRequest& request) {
     const Station station = readStation(AtlasPart::Without, request.home);
     const LocalTime clock = machineUtc();
+    const std::vector<ListedHour> listed =
+        dayHours(request.date, request.day, clock, station.defaults.homeLongitude);
+    const LocalTime& day = listed.front().listed();
     const SunspotUsed sunspots =
-        sunspotsFor(request.ssn, station.defaults.sunspotNumber, request.date, clock);
+        chooseSunspots(request.ssn, station.defaults.sunspotNumber, day.year, day.month);
     CandidateList candidates;
     fillDxSlot(candidates, request.dx);  // a named DX's label is the chart's title
     const DxStation& dx = candidates.slot(1);
-    const std::string date = request.date.empty()
-                                 ? asHomeClock(clock, station.defaults.homeLongitude).dateText()
-                                 : request.date;
     const std::vector<HourOfDay> hours =
         predictDay(station, classicEngine(), {dx.latitude, dx.longitude},
-                   request.longPath ? PathMode::Long : PathMode::Short, date, sunspots.ssn);
+                   request.longPath ? PathMode::Long : PathMode::Short, listed, sunspots.ssn);
     if (!request.chartPath.empty()) {
         writeHoursChart(hours, dx.label, request.chartPath);
     }
@@ -116,8 +128,7 @@ int runHours(const HoursRequest& request) {
             std::cout << hoursCsv(hours);
             break;
         case HoursFormat::Json: {
-            FloatJson j =
-                hoursJson(hours, sunspots.source, request.dx.named, dateTextYear(date, clock.year));
+            FloatJson j = hoursJson(hours, sunspots.source, request.dx.named);
             if (!request.call.empty())
                 for (FloatJson& hour : j["hours"]) hour["home"]["call"] = request.call;
             std::cout << j.dump(2) << '\n';

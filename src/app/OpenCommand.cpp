@@ -45,6 +45,7 @@ struct OpenRequest {
     bool longPath = false;
     bool json = false;
     bool hours = false;
+    bool localDay = false;  // --local: the hours of the home's local date
     bool csv = false;
     std::optional<GeoPoint> home;  // --home: instead of SKYHOP.DEF's
     std::string call;              // the station's call for the headings
@@ -157,21 +158,24 @@ int run(const OpenRequest& request) {
         return runItu(request, station, texts, sunspots, dateTextYear(texts.dateText, clock.year));
     const int positions = static_cast<int>(distinctPositions(station.atlas).size());
     if (request.hours) {
-        std::vector<OpenHour> hours = findOpenEveryHour(station, classicEngine(), mode,
-                                                        texts.dateText, sunspots.ssn, request.band);
+        const std::vector<ListedHour> listed =
+            dayHours(request.when.date, request.localDay ? HourDay::Local : HourDay::Utc, clock,
+                     station.defaults.homeLongitude);
+        const LocalTime& day = listed.front().listed();
+        const SunspotUsed daySunspots =
+            chooseSunspots(request.ssn, station.defaults.sunspotNumber, day.year, day.month);
+        std::vector<OpenHour> hours = findOpenEveryHour(station, classicEngine(), mode, listed,
+                                                        daySunspots.ssn, request.band);
         for (OpenHour& hour : hours) chooseStations(hour.stations, request);
         if (request.json) {
-            std::cout << openHoursJson(hours, sunspots, texts.dateText,
-                                       dateTextYear(texts.dateText, clock.year),
-                                       station.defaults.homeLongitude)
-                             .dump(2)
+            std::cout << openHoursJson(hours, daySunspots, station.defaults.homeLongitude).dump(2)
                       << '\n';
         } else if (request.csv) {
             std::cout << openHoursCsv(hours);
         } else {
             const StationDefaults& d = station.defaults;
-            std::cout << openHoursTable({d.homeLatitude, d.homeLongitude}, texts.dateText, mode,
-                                        hours, positions, sunspots, request.call);
+            std::cout << openHoursTable({d.homeLatitude, d.homeLongitude}, mode, hours, positions,
+                                        daySunspots, request.call);
         }
         return 0;
     }
@@ -223,9 +227,12 @@ int openMain(int argc, char** argv) {
                               "print a JSON list of the open stations (with --hours: one object "
                               "per hour, its stations listed as without)");
     auto* hours = app.add_flag("--hours", request.hours,
-                               "every whole hour 00:00 ... 23:00 of the date: one row per station "
-                               "open at some hour, one column per hour with its strongest open "
-                               "band in metres");
+                               "every UTC hour 00:00Z ... 23:00Z of the UTC date (--date, else "
+                               "today's), each at the home's local date and time then: one row "
+                               "per station open at some hour, one column per hour (the UTC "
+                               "hour, the local hour beneath) with its strongest open band in "
+                               "metres");
+    app.add_flag("--local", request.localDay, kLocalHoursHelp)->needs(hours);
     app.add_option("--min-km", request.choice.minKm, "only stations at least this far, in km")
         ->type_name("KM")
         ->check(FiniteRange(0, 40100));

@@ -67,26 +67,42 @@ std::vector<StationDay> stationDays(const std::vector<OpenHour>& hours) {
 
 }  // namespace
 
-std::string openHoursTable(GeoPoint home, const std::string& dateText, PathMode mode,
-                           const std::vector<OpenHour>& hours, int positions,
-                           const SunspotUsed& sunspots, const std::string& call) {
+std::string hourTableHeading(const ListedHour& first, const std::string& firstGmt) {
+    if (first.day == HourDay::Utc)
+        return " path, hour by hour (UTC; " + first.utcLabel() + " is " + first.localTimeText() +
+               " at home on " + first.localDateIso().substr(5) + "): ";
+    return " path, hour by hour (local; 00:00 is " + firstGmt + "): ";
+}
+
+std::string hourTableDate(const ListedHour& first) {
+    return first.listed().dateText().substr(0, 5);
+}
+
+std::string openHoursTable(GeoPoint home, PathMode mode, const std::vector<OpenHour>& hours,
+                           int positions, const SunspotUsed& sunspots, const std::string& call) {
     const std::vector<StationDay> days = stationDays(hours);
-    std::string text = openTableHeading(home, dateText, call);
+    std::string text =
+        openTableHeading(home, hours.empty() ? "" : hourTableDate(hours.front().hour), call);
     text.append(", ")
         .append(mode == PathMode::Short ? "short" : "long")
-        .append(" path, hour by hour (local; 00:00 is ")
-        .append(hours.empty() ? "" : hours.front().gmt)
-        .append("): ")
+        .append(hours.empty() ? "" : hourTableHeading(hours.front().hour, hours.front().gmt))
         .append(std::to_string(days.size()))
         .append(" of ")
         .append(std::to_string(positions))
         .append(" positions open at some hour; ")
         .append(sunspotsLine(sunspots))
         .append("\n");
-    std::vector<std::string> hourTexts;
-    hourTexts.reserve(hours.size());
-    for (const OpenHour& h : hours) hourTexts.push_back(h.timeText);
-    text += hourTableColumns(hourTexts);
+    if (!hours.empty() && hours.front().hour.day == HourDay::Utc) {
+        std::vector<ListedHour> listed;
+        listed.reserve(hours.size());
+        for (const OpenHour& h : hours) listed.push_back(h.hour);
+        text += hourTableColumns(listed);
+    } else {
+        std::vector<std::string> hourTexts;
+        hourTexts.reserve(hours.size());
+        for (const OpenHour& h : hours) hourTexts.push_back(h.timeText);
+        text += hourTableColumns(hourTexts);
+    }
     for (const StationDay& day : days)
         text += hourTableRow(*day.first->entries.front(),
                              std::span<const int>(day.band.data(), hours.size()), day.hoursOpen);
@@ -102,6 +118,16 @@ std::string hourTableColumns(const std::vector<std::string>& hourTexts) {
     return text + "  Hours\n";
 }
 
+std::string hourTableColumns(const std::vector<ListedHour>& hours) {
+    std::string utc = "Prefix Country      UTC";
+    std::string local = "                  Local";
+    for (const ListedHour& h : hours) {
+        utc.append(" ").append(h.utcLabel().substr(0, 2));
+        local.append(" ").append(h.localTimeText().substr(0, 2));
+    }
+    return utc + "  Hours\n" + local + "\n";
+}
+
 std::string hourTableRow(const AtlasEntry& first, std::span<const int> bands, int hoursOpen) {
     char head[32];
     std::snprintf(head, sizeof head, "%-6s %-16s", first.prefix.substr(0, 6).c_str(),
@@ -115,7 +141,7 @@ std::string hourTableRow(const AtlasEntry& first, std::span<const int> bands, in
 
 std::string openHoursCsv(const std::vector<OpenHour>& hours) {
     std::string csv =
-        "localTime,utcTime,prefix,country,lat,lon,rangeKm,azimuth,hops,Fmuf,F.LUF,bestPR";
+        "utc,localDate,localTime,prefix,country,lat,lon,rangeKm,azimuth,hops,Fmuf,F.LUF,bestPR";
     for (int i = 0; i < kBandCount; ++i)
         csv.append(",PR_").append(shortest(BandTable[i].frequencyMHz));
     csv += '\n';
@@ -124,9 +150,11 @@ std::string openHoursCsv(const std::vector<OpenHour>& hours) {
             const AtlasEntry& first = *s.entries.front();
             std::string country = first.country;
             std::replace(country.begin(), country.end(), ',', ' ');
-            csv.append(h.timeText)
+            csv.append(h.utc)
                 .append(",")
-                .append(h.gmt.substr(0, 5))
+                .append(h.hour.localDateIso())
+                .append(",")
+                .append(h.timeText)
                 .append(",")
                 .append(first.prefix);
             csv.append(",").append(country);

@@ -174,7 +174,7 @@ int predictMain(int argc, char** argv) {
         "skyhop predict"};
     std::string to;
     PredictRequest request;
-    bool hours = false, csv = false;
+    bool hours = false, csv = false, localDay = false;
     std::string chartPath;
     std::string as, ssn;
     app.add_option("--to", to,
@@ -199,9 +199,11 @@ int predictMain(int argc, char** argv) {
                               "of them, one per hour)");
     auto* hoursFlag = app.add_flag(
         "--hours", hours,
-        "predict every whole hour 00:00 ... 23:00 of the date, each on the map drawn for it: "
-        "one row per hour with local time, GMT, hops, ELEV, Fmuf, F.LUF, E.CUTOFF and the PR "
-        "of each band, * where it is feasible");
+        "predict every UTC hour 00:00Z ... 23:00Z of the UTC date (--date, else today's), each "
+        "at the home's local date and time then: one row per hour with the UTC hour, the local "
+        "time, hops, ELEV, Fmuf, F.LUF, E.CUTOFF and the PR of each band, * where it is "
+        "feasible");
+    auto* localFlag = app.add_flag("--local", localDay, kLocalHoursHelp);
     auto* csvFlag = app.add_flag("--csv", csv,
                                  "with --hours: comma-separated values, one row "
                                  "per hour after a header row");
@@ -239,6 +241,7 @@ int predictMain(int argc, char** argv) {
     hoursFlag->excludes(when.timeOption)->excludes(when.utcOption)->excludes(explain);
     csvFlag->needs(hoursFlag)->excludes(json);
     chart->needs(hoursFlag);
+    localFlag->needs(hoursFlag);
     app.footer(commandFooter(
         "Feasible: PR > -20 dB, f > 0.8 x F.LUF and f < 1.2 x Fmuf, as the signal report "
         "decides.\n"
@@ -298,18 +301,16 @@ int predictMain(int argc, char** argv) {
         if (const std::optional<std::string> note =
                 as.empty() ? bareLongitudeNote(to) : std::nullopt)
             std::cerr << "skyhop predict: note: " << *note << '\n';
+        const HourDay day = localDay ? HourDay::Local : HourDay::Utc;
         if (hours && request.engine == "itu") return runItu(request, true, false);
         if (hours && request.engine == "both") {
-            const int status =
-                runHours({request.dx, request.longPath,
-                          request.when.date ? request.when.date->dateText() : std::string(),
-                          csv ? HoursFormat::Csv : HoursFormat::Table, chartPath, request.ssn,
-                          request.home, request.call});
+            const int status = runHours({request.dx, request.longPath, request.when.date, day,
+                                         csv ? HoursFormat::Csv : HoursFormat::Table, chartPath,
+                                         request.ssn, request.home, request.call});
             return status != 0 ? status : runItu(request, true, true);
         }
         if (hours) {
-            return runHours({request.dx, request.longPath,
-                             request.when.date ? request.when.date->dateText() : std::string(),
+            return runHours({request.dx, request.longPath, request.when.date, day,
                              request.json ? HoursFormat::Json
                              : csv        ? HoursFormat::Csv
                                           : HoursFormat::Table,

@@ -43,6 +43,16 @@ LocalTime homeClockFromUtc(const LocalTime& utc, float homeLongitudeEast) {
     return summerHours(summer.month) > 0.0f ? summer : atMinute(utc, standard);
 }
 
+LocalTime utcFromHomeClock(const LocalTime& local, float homeLongitudeEast) {
+    const long long localMinutes =
+        daysFromCivil(local.year, local.month, local.day) * kMinutesPerDay + local.hour * 60LL +
+        local.minute;
+    const long long summer = summerHours(local.month) > 0.0f ? 60 : 0;
+    LocalTime utc = atMinute(local, localMinutes - offsetMinutes(homeLongitudeEast) - summer);
+    utc.utc = true;
+    return utc;
+}
+
 LocalTime asHomeClock(const LocalTime& reading, float homeLongitudeEast) {
     return reading.utc ? homeClockFromUtc(reading, homeLongitudeEast) : reading;
 }

@@ -14,6 +14,11 @@ namespace skyhop {
 // standard time. Seconds and the monotonic reading carry over; the result is not utc.
 LocalTime homeClockFromUtc(const LocalTime& utc, float homeLongitudeEast);
 
+// The Greenwich time the prediction derives from the home's clock: local − longitude/15 hours
+// (rounded to the minute as above), one hour less when the local reading is in months 4 … 10.
+// The result is marked utc.
+LocalTime utcFromHomeClock(const LocalTime& local, float homeLongitudeEast);
+
 // A front end's reading as the home's clock: converted when it is Greenwich time, else as it is.
 LocalTime asHomeClock(const LocalTime& reading, float homeLongitudeEast);
 

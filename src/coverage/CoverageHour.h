@@ -17,6 +17,8 @@ struct CoverageHour {
     std::string utcTime;             // "HH:MM"
     std::vector<float> values;       // cellValue, in the grid's cell order
     std::vector<std::uint8_t> bins;  // cellBin, the same order
+    std::string utc = {};            // "YYYY-MM-DDTHH:MMZ", filled by the run that knows the date
+    std::string localDate = {};      // "YYYY-MM-DD" at home, the same
 };
 
 // "HH:MM" of an hour count (0 … 24; minutes rounded, 24:00 read as 00:00).

@@ -23,7 +23,7 @@ CoverageTextWriter::CoverageTextWriter(std::ostream& out, CoverageTextFormat for
                                        bool withTimes)
     : out_(out), format_(format), grid_(grid), quantity_(quantity), withTimes_(withTimes) {
     if (format_ == CoverageTextFormat::Csv) {
-        put(withTimes_ ? "localTime,utcTime,lat,lon," : "lat,lon,");
+        put(withTimes_ ? "utc,localDate,localTime,lat,lon," : "lat,lon,");
         put(std::string(quantityKey(quantity_)) + "\n");
     } else {
         put("{\"schemaVersion\": " + std::to_string(kJsonSchemaVersion) + ", \"quantity\": \"" +
@@ -66,7 +66,8 @@ void CoverageTextWriter::finish() {
 }
 
 void CoverageTextWriter::csvHour(const CoverageHour& hour) {
-    const std::string times = withTimes_ ? hour.localTime + "," + hour.utcTime + "," : "";
+    const std::string times =
+        withTimes_ ? hour.utc + "," + hour.localDate + "," + hour.localTime + "," : "";
     std::size_t cell = 0;
     for (int row = 0; row < grid_.rows(); ++row) {
         const std::string lat = times + number(grid_.latitude(row)) + ",";

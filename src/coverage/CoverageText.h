@@ -2,9 +2,9 @@
 // A coverage grid as CSV or JSON, written hour by hour as the hours are swept (a day of a fine
 // grid is large).
 //
-// CSV: a header row "lat,lon,<key>" (with hours: "localTime,utcTime,lat,lon,<key>", each time
-// "HH:MM" as in every CSV of the program), then one row per cell. JSON: a list of cells {"lat",
-// "lon", "<key>"}; with hours, a list of
+// CSV: a header row "lat,lon,<key>" (with hours: "utc,localDate,localTime,lat,lon,<key>", the
+// moment as the JSON schema and every CSV of the program write it), then one row per cell. JSON: a
+// list of cells {"lat", "lon", "<key>"}; with hours, a list of
 // {"local", "utc", "cells"}. Longitude positive East; cells row by row from the north-west.
 
 #include <ostream>

@@ -28,6 +28,13 @@ SelectedDateTime selectedTexts(const TimeOptions& options, const LocalTime& utcN
     return {home.dateText(), OptionTime{home.hour, home.minute}.timeText()};
 }
 
+std::vector<ListedHour> dayHours(const std::optional<OptionDate>& date, HourDay day,
+                                 const LocalTime& utcNow, float homeLongitudeEast) {
+    CivilDate civil = dayOfClock(day, utcNow, homeLongitudeEast);
+    if (date) civil = {date->year != 0 ? date->year : utcNow.year, date->month, date->day};
+    return hourList(day, civil, homeLongitudeEast);
+}
+
 void TimeOptionTexts::addTo(CLI::App& app) {
     dateOption_ =
         app.add_option("--date", date_, "the date (default: the clock's); with --utc the UTC date")

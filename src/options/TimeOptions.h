@@ -4,7 +4,9 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "base/HourList.h"
 #include "base/LocalTime.h"
 #include "geo/DateTimeText.h"
 #include "options/OptionValues.h"
@@ -30,6 +32,18 @@ struct TimeOptions {
 //   utcNow's year.
 SelectedDateTime selectedTexts(const TimeOptions& options, const LocalTime& utcNow,
                                float homeLongitudeEast);
+
+// The hours of a day's outputs (predict --hours, open --hours, the chart and their API paths):
+// with HourDay::Utc the 24 UTC hours of the UTC date `date` (default: utcNow's), with
+// HourDay::Local the 24 whole hours of the home's local date `date` (default: the home clock's).
+// A date without a year takes utcNow's year.
+std::vector<ListedHour> dayHours(const std::optional<OptionDate>& date, HourDay day,
+                                 const LocalTime& utcNow, float homeLongitudeEast);
+
+// The help of --local, for the commands whose hours run over a day.
+inline constexpr const char* kLocalHoursHelp =
+    "with --hours: the 24 whole hours of the home's local date instead of the 24 UTC hours of the "
+    "UTC date; --date is then the local date";
 
 // The options as a command line gives them; read() throws BadArgument for a value that is not
 // of its form, naming the option.

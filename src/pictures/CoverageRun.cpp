@@ -7,6 +7,8 @@
 #include <optional>
 #include <vector>
 
+#include "base/HomeClock.h"
+#include "base/HourList.h"
 #include "core/MonthNames.h"
 #include "core/StationLimits.h"
 #include "coverage/CoverageFrame.h"
@@ -60,10 +62,10 @@ public:
         date_ = texts.dateText;
         time_ = texts.timeText;
         home_ = {d.homeLatitude, d.homeLongitude};
-        const int year =
+        year_ =
             request.when.date && request.when.date->year > 0 ? request.when.date->year : now.year;
         const int month = deriveDateTime({date_, time_}).monthIndex + 1;
-        SSN_ = chooseSunspots(request.ssn, d.sunspotNumber, year, month).ssn;
+        SSN_ = chooseSunspots(request.ssn, d.sunspotNumber, year_, month).ssn;
     }
 
     int run() {
@@ -117,6 +119,7 @@ private:
                 sweepCoverage(grid_, inputs, request_.threads, paths_ ? &*paths_ : nullptr);
             frame.hour = coverageHour(cells, request_.choice, when.hours);
         }
+        datedMoment(frame.hour, when);
         if (picture()) {
             if (!geography_)
                 geography_ = drawGeography(station_.mapImage, station_.seaMask->homeLongitude());
@@ -137,6 +140,20 @@ private:
             frame.title[1] = line;
         }
         return frame;
+    }
+
+    // The hour's moment as the CSV writes it: UTC by the home clock's rule, and the local date.
+    void datedMoment(CoverageHour& hour, const DerivedDateTime& when) const {
+        LocalTime local;
+        local.year = year_;
+        local.month = when.monthIndex + 1;
+        local.day = static_cast<int>(when.day);
+        const long minutes = std::lround(when.hours * 60.0f);
+        local.hour = static_cast<int>(minutes / 60);
+        local.minute = static_cast<int>(minutes % 60);
+        ListedHour listed{HourDay::Local, utcFromHomeClock(local, home_.lon), local};
+        hour.utc = listed.utcIso();
+        hour.localDate = listed.localDateIso();
     }
 
     IndexedImage render(const Frame& frame) const {
@@ -208,6 +225,7 @@ private:
     std::string time_;                    // the one time without hours
     float SSN_ = 0;
     std::string date_;
+    int year_ = 0;  // of the date
     StationDefaults modelDefaults_;
     GeoPoint home_;
 };

@@ -114,6 +114,24 @@ void drawHourAxis(Surface& surface, const Axes& axes, float gmtOffsetHours) {
     printAt(surface, 24, 42 - static_cast<int>(axis.size()) / 2, axis, colour::kChartText);
 }
 
+// A UTC day's axis: every third hour ticked and labelled "HHZ" with the home's local hour beside
+// it (a label that wide covers the hours between, which get no tick), and the offset of local
+// time from UTC (that of the day's first hour).
+void drawUtcHourAxis(Surface& surface, const Axes& axes, const std::vector<HourOfDay>& hours) {
+    for (int h = 0; h < kHours; h += 3) {
+        const float x = std::round(axes.x(static_cast<float>(h)));
+        surface.drawLine(x, kBottomPx + 2.0f, x, kBottomPx + 6.0f, colour::kChartFrame);
+        if (static_cast<std::size_t>(h) >= hours.size()) continue;
+        const ListedHour& at = hours[static_cast<std::size_t>(h)].hour;
+        char label[16];
+        std::snprintf(label, sizeof label, "%02dZ %02d", at.utc.hour, at.local.hour);
+        printAt(surface, 23, columnAt(x), label, colour::kChartText);
+    }
+    const std::string axis = "UTC hours, the local hour at home beside (local = " +
+                             hours.front().hour.localOffsetText() + ")";
+    printAt(surface, 24, 42 - static_cast<int>(axis.size()) / 2, axis, colour::kChartText);
+}
+
 // Row 25: a sample line beside each name.
 void drawLegend(Surface& surface) {
     struct Entry {
@@ -150,7 +168,17 @@ void drawHoursChart(Surface& surface, const std::vector<HourOfDay>& hours,
     surface.setGraphicsMode();
     const Axes axes{chartTopMHz(hours)};
     std::string heading = title;
-    if (!hours.empty()) {
+    const bool utcDay = !hours.empty() && hours.front().hour.day == HourDay::Utc;
+    if (utcDay) {
+        const PredictionQuery& o = hours.front().prediction.query;
+        const LocalTime& d = hours.front().hour.utc;
+        char text[96];
+        std::snprintf(text, sizeof text, "   %s path   %02d %s UTC   SSN %.0f",
+                      o.mode == PathMode::Short ? "Short" : "Long", d.day,
+                      d.month >= 1 && d.month <= 12 ? MonthNames[d.month - 1].c_str() : "?",
+                      static_cast<double>(o.sunspotNumber));
+        heading += text;
+    } else if (!hours.empty()) {
         const PredictionQuery& o = hours.front().prediction.query;
         char text[96];
         std::snprintf(text, sizeof text, "   %s path   %02d %s   SSN %.0f",
@@ -167,7 +195,11 @@ void drawHoursChart(Surface& surface, const std::vector<HourOfDay>& hours,
     const float gmtOffset = hours.empty() ? 0.0f
                                           : -hours.front().prediction.query.home.lon / 15.0f -
                                                 summerHours(hours.front().prediction.query.month);
-    drawHourAxis(surface, axes, gmtOffset);
+    if (utcDay) {
+        drawUtcHourAxis(surface, axes, hours);
+    } else {
+        drawHourAxis(surface, axes, gmtOffset);
+    }
     drawLegend(surface);
 
     surface.drawBox(kLeftPx - 1, kTopPx - 1, kRightPx + 1, kBottomPx + 1, colour::kChartFrame);

@@ -76,25 +76,23 @@ PredictionOutcome runTarget(Program& program, const DxOption& to) {
     return runPrediction(program, 1);
 }
 
-// Every whole hour of the request's date (the home's, when it gives none) for its DX.
+// Every hour of the request's day (the UTC date of the request's moment, when it gives none) for
+// its DX.
 struct RequestHours {
     DxStation dx;
     SunspotUsed sunspots;
     std::vector<HourOfDay> hours;
-    int year = 0;  // of the date
 };
-RequestHours everyHour(const AnswerContext& context, const PathQuery& q) {
+RequestHours everyHour(const AnswerContext& context, const DayQuery& q) {
     const Station& station = context.station;
-    const std::string given = q.when.date ? q.when.date->dateText() : std::string();
-    const std::string date =
-        !given.empty() ? given
-                       : asHomeClock(context.moment.utc, station.defaults.homeLongitude).dateText();
+    const std::vector<ListedHour> listed =
+        dayHours(q.date, q.day, context.moment.utc, station.defaults.homeLongitude);
+    const LocalTime& day = listed.front().listed();
     RequestHours out;
-    out.sunspots = sunspotsFor(q.ssn, station.defaults.sunspotNumber, given, context.moment.utc);
+    out.sunspots = chooseSunspots(q.ssn, station.defaults.sunspotNumber, day.year, day.month);
     out.dx = requestDx(q.to);
-    out.year = dateTextYear(date, context.moment.utc.year);
     out.hours = predictDay(station, classicEngine(), {out.dx.latitude, out.dx.longitude},
-                           q.longPath ? PathMode::Long : PathMode::Short, date, out.sunspots.ssn);
+                           q.longPath ? PathMode::Long : PathMode::Short, listed, out.sunspots.ssn);
     return out;
 }
 
@@ -130,9 +128,9 @@ ApiReply predictAnswer(const AnswerContext& context, const RequestParameters& pa
 }
 
 ApiReply hoursAnswer(const AnswerContext& context, const RequestParameters& params) {
-    const PathQuery q = params.pathQuery();
+    const DayQuery q = params.dayQuery();
     const RequestHours r = everyHour(context, q);
-    return jsonReply(hoursJson(r.hours, r.sunspots.source, q.to.named, r.year));
+    return jsonReply(hoursJson(r.hours, r.sunspots.source, q.to.named));
 }
 
 ApiReply openAnswer(const AnswerContext& context, const RequestParameters& params) {
@@ -221,8 +219,7 @@ ApiReply mapPicture(const AnswerContext& context, const RequestParameters& param
 }
 
 ApiReply chartPicture(const AnswerContext& context, const RequestParameters& params) {
-    const PathQuery q = params.pathQuery();
-    const RequestHours r = everyHour(context, q);
+    const RequestHours r = everyHour(context, params.dayQuery());
     return {200, kPngType, encodeScreenPng(hoursChartScreen(r.hours, r.dx.label))};
 }
 

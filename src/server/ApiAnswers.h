@@ -18,7 +18,8 @@ struct AnswerContext {
 // Wherever "to" is taken, "as" is too: how to read it, as --as on the command line.
 inline const std::vector<std::string_view> kPredictParams = {"to",   "as",  "long", "date",
                                                              "time", "utc", "ssn",  "explain"};
-inline const std::vector<std::string_view> kHoursParams = {"to", "as", "long", "date", "ssn"};
+inline const std::vector<std::string_view> kHoursParams = {"to",  "as",    "long", "date",
+                                                           "utc", "local", "ssn"};
 inline const std::vector<std::string_view> kOpenParams = {"long", "date", "time",
                                                           "utc",  "ssn",  "band"};
 inline const std::vector<std::string_view> kMapParams = {"to",   "as",  "long", "date",

@@ -1,9 +1,11 @@
 #include "server/RequestParameters.h"
 
 #include <algorithm>
+#include <ctime>
 
 #include "options/BadArgument.h"
 #include "options/OptionValues.h"
+#include "server/UtcInstant.h"
 
 namespace skyhop {
 
@@ -106,6 +108,32 @@ PathQuery RequestParameters::clockQuery() const {
     if (q.when.localTime && q.when.utc)
         throw BadParameter{"time, utc: give one of them (HH:MM local at home, or HH:MM UTC)"};
     q.ssn = sunspots("ssn");
+    return q;
+}
+
+DayQuery RequestParameters::dayQuery() const {
+    DayQuery q;
+    q.to = target("to");
+    q.longPath = flag("long");
+    q.ssn = sunspots("ssn");
+    q.day = flag("local") ? HourDay::Local : HourDay::Utc;
+    q.date = date("date");
+    if (has("utc")) {
+        if (q.date) throw BadParameter{"date, utc: give one of them (utc is the UTC date)"};
+        if (q.day == HourDay::Local)
+            throw BadParameter{"utc, local: the local day takes date=, the home's local date"};
+        const std::string value = text("utc");
+        if (const std::optional<std::time_t> moment = parseUtcInstant(value)) {
+            std::tm parts{};
+            gmtime_r(&*moment, &parts);
+            q.date = OptionDate{parts.tm_year + 1900, parts.tm_mon + 1, parts.tm_mday};
+        } else if (const Parsed<OptionDate> day = parseOptionDate(value); day.value) {
+            q.date = *day.value;
+        } else {
+            throw BadParameter{"utc: '" + shown(value) +
+                               "' is not a UTC date: use MM-DD, YYYY-MM-DD or YYYY-MM-DDTHH:MMZ"};
+        }
+    }
     return q;
 }
 

@@ -28,6 +28,16 @@ struct PathQuery {
     std::optional<SunspotOption> ssn;  // none: SKYHOP.DEF's
 };
 
+// What the day requests share (/api/hours, /chart.png): to, long, ssn and the day the hours run
+// over, the 24 UTC hours of a UTC date by default, or with local the home's local date's hours.
+struct DayQuery {
+    DxOption to;
+    bool longPath = false;
+    std::optional<OptionDate> date;  // the UTC date (with local the local one); none: the moment's
+    HourDay day = HourDay::Utc;
+    std::optional<SunspotOption> ssn;  // none: SKYHOP.DEF's
+};
+
 class RequestParameters {
 public:
     // BadParameter when a name is not among known or is given twice.
@@ -50,6 +60,9 @@ public:
     PathQuery pathQuery() const;
     // The same without to.
     PathQuery clockQuery() const;
+    // to (with as), long, ssn, local and the date: utc= a UTC date (MM-DD or YYYY-MM-DD) or a
+    // moment (YYYY-MM-DDTHH:MMZ, its date taken), or date= (the local date with local).
+    DayQuery dayQuery() const;
 
 private:
     std::map<std::string, std::string, std::less<>> values_;

@@ -175,10 +175,13 @@ int serveMain(int argc, char** argv) {
     // --station and the search for the station directory come with runSubcommand.
     app.footer(
         "Paths: / the page; /api/predict?to=DX[&as=call|locator|country][&long][&date=DATE]"
-        "[&time=HH:MM|&utc=HH:MM][&ssn=N|auto]; /api/hours?to=DX[&as][&long][&date][&ssn]; "
+        "[&time=HH:MM|&utc=HH:MM][&ssn=N|auto]; /api/hours?to=DX[&as][&long][&utc=DATE|&date]"
+        "[&local][&ssn] the 24 UTC hours of the UTC date (utc= a date or a moment of it; local: "
+        "the home's local date's hours); "
         "/api/open?[band=N][&long][&date][&time|&utc][&ssn]; /api/lookup?q=DX[&as][&date][&utc]"
         "[&ssn]; /api/station; /map.png[?to=DX&...] the main screen now; /chart.png?to=DX[&...] "
-        "the hours chart; /coverage.png?show=WHAT[&band=N][&step=DEG][&scale=N][&long][&date]"
+        "the hours chart of the same day; "
+        "/coverage.png?show=WHAT[&band=N][&step=DEG][&scale=N][&long][&date]"
         "[&time|&utc][&ssn] the picture of map --png (step 1 or more); /api/coverage?show=WHAT"
         "[&...] its cells as JSON; /api/sun the subsolar point; /api/geography the outlines and "
         "land and sea for the page's map; /favicon.ico. /api/predict also takes explain.\n"

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "service/Predictions.h"
+
 namespace skyhop {
 
 std::string gmtText(float gmtHours) {
@@ -24,8 +26,21 @@ std::string withGmtBesideLocal(const std::string& row, float gmtHours) {
     return text;
 }
 
-std::string csvUtcTime(float gmtHours) {
-    return gmtText(gmtHours).substr(0, 5);
+std::string utcDayLine(const std::vector<ListedHour>& hours) {
+    if (hours.empty() || hours.front().day != HourDay::Utc) return {};
+    std::string line = "UTC day " + hours.front().utcIso().substr(0, 10) + "; local time at home:";
+    const char* separator = " ";
+    for (const auto& [begin, end] : localDateRuns(hours)) {
+        const ListedHour& h = hours[begin];
+        line.append(separator)
+            .append(h.localDateIso().substr(5))
+            .append(" (")
+            .append(h.localOffsetText())
+            .append(") from ")
+            .append(h.utcLabel());
+        separator = ", ";
+    }
+    return line;
 }
 
 }  // namespace skyhop

@@ -18,8 +18,6 @@ namespace skyhop {
 
 namespace {
 
-constexpr int kHoursPerDay = 24;
-
 // The position an atlas group stands for: its first entry, the atlas's positive-West longitude
 // negated to positive East.
 GeoPoint atlasPoint(const AtlasEntry& first) {
@@ -53,12 +51,6 @@ void sortStrongestFirst(std::vector<OpenStation>& open) {
     std::stable_sort(open.begin(), open.end(), [](const OpenStation& a, const OpenStation& b) {
         return a.bestPR > b.bestPR;
     });
-}
-
-std::string hourText(int hour) {
-    char time[8];
-    std::snprintf(time, sizeof time, "%02d:00", hour);
-    return time;
 }
 
 }  // namespace
@@ -101,29 +93,42 @@ std::vector<OpenStation> findOpenStations(const Station& station, const Engine& 
 }
 
 std::vector<OpenHour> findOpenEveryHour(const Station& station, const Engine& engine, PathMode mode,
-                                        const std::string& dateText, float sunspotNumber,
+                                        const std::vector<ListedHour>& listed, float sunspotNumber,
                                         int onlyBand, unsigned threadCount) {
-    std::vector<OpenHour> hours(kHoursPerDay);
+    std::vector<OpenHour> hours(listed.size());
     std::vector<float> times;
-    for (int hour = 0; hour < kHoursPerDay; ++hour) {
-        OpenHour& h = hours[static_cast<std::size_t>(hour)];
-        h.timeText = hourText(hour);
-        const DerivedDateTime when = deriveDateTime({dateText, h.timeText});
-        h.gmt = gmtText(
-            gmtFromLocalTime(when.hours, station.defaults.homeLongitude, when.monthIndex + 1));
-        times.push_back(when.hours);
+    for (std::size_t i = 0; i < listed.size(); ++i) {
+        OpenHour& h = hours[i];
+        h.hour = listed[i];
+        h.timeText = listed[i].localTimeText();
+        times.push_back(localHoursOf(listed[i]));
+        const LocalTime& local = listed[i].local;
+        const float lon = station.defaults.homeLongitude;
+        const float gmt = gmtFromLocalTime(times.back(), lon, local.month);
+        h.gmt = gmtText(gmt);
+        h.utc = utcIsoText(local.year, local.month, local.day, times.back(), lon, gmt);
     }
+    const std::vector<std::pair<std::size_t, std::size_t>> runs = localDateRuns(listed);
+    std::vector<PredictionQuery> bases;
+    bases.reserve(runs.size());
+    for (const auto& [begin, end] : runs)
+        bases.push_back(predictionQuery(
+            station, {}, mode, {listed[begin].localDateText(), listed[begin].localTimeText()},
+            sunspotNumber));
     std::vector<std::vector<const AtlasEntry*>> positions = distinctPositions(station.atlas);
     // Each position's day into its own slot, so the result is the same for any thread count.
     std::vector<std::vector<std::optional<OpenStation>>> days(positions.size());
-    const PredictionQuery base =
-        predictionQuery(station, {}, mode, {dateText, hours.front().timeText}, sunspotNumber);
     const auto predictDayOf = [&](std::size_t i) {
-        PredictionQuery q = base;
-        q.dx = atlasPoint(*positions[i].front());
-        std::vector<PathPrediction> day = engine.predictTimes(station, q, times);
-        days[i].reserve(day.size());
-        for (const PathPrediction& p : day) days[i].push_back(openStation(p, onlyBand));
+        days[i].reserve(listed.size());
+        for (std::size_t r = 0; r < runs.size(); ++r) {
+            PredictionQuery q = bases[r];
+            q.dx = atlasPoint(*positions[i].front());
+            const std::vector<float> runTimes(
+                times.begin() + static_cast<std::ptrdiff_t>(runs[r].first),
+                times.begin() + static_cast<std::ptrdiff_t>(runs[r].second));
+            for (const PathPrediction& p : engine.predictTimes(station, q, runTimes))
+                days[i].push_back(openStation(p, onlyBand));
+        }
     };
     forEachStrided(positions.size(), threadCount, predictDayOf);
     for (std::size_t hour = 0; hour < hours.size(); ++hour) {
@@ -175,24 +180,40 @@ FloatJson openStationsJson(const std::vector<OpenStation>& stations, const Sunsp
 }
 
 FloatJson openHoursJson(const std::vector<OpenHour>& hours, const SunspotUsed& sunspots,
-                        const std::string& dateText, int year, float homeLongitudeEast) {
+                        float homeLongitudeEast) {
+    const bool utcDay = !hours.empty() && hours.front().hour.day == HourDay::Utc;
     FloatJson list = FloatJson::array();
-    DerivedDateTime day{};
     for (const OpenHour& h : hours) {
-        day = deriveDateTime({dateText, h.timeText});
-        const int month = day.monthIndex + 1;
-        const float gmt = gmtFromLocalTime(day.hours, homeLongitudeEast, month);
-        list.push_back({{"localTime", localTimeIso(day.hours)},
-                        {"utc", utcIsoText(year, month, static_cast<int>(day.day), day.hours,
-                                           homeLongitudeEast, gmt)},
-                        {"gmtHours", gmtWithinDay(gmt)},
-                        {"stations", openStationsList(h.stations)}});
+        const float localHours = localHoursOf(h.hour);
+        const float gmt = gmtFromLocalTime(localHours, homeLongitudeEast, h.hour.local.month);
+        const std::string& utc = h.utc;
+        // The local day keeps its date beside the list; a UTC day spans two local dates, so each
+        // hour names its own.
+        if (utcDay) {
+            list.push_back({{"utc", utc},
+                            {"localDate", h.hour.localDateIso()},
+                            {"localTime", localTimeIso(localHours)},
+                            {"gmtHours", gmtWithinDay(gmt)},
+                            {"stations", openStationsList(h.stations)}});
+        } else {
+            list.push_back({{"localTime", localTimeIso(localHours)},
+                            {"utc", utc},
+                            {"gmtHours", gmtWithinDay(gmt)},
+                            {"stations", openStationsList(h.stations)}});
+        }
     }
     FloatJson j;
     j["schemaVersion"] = kSchemaVersion;
     j["ssn"] = sunspots.ssn;
     j["ssnSource"] = sunspots.source;
-    j["localDate"] = localDateIso(year, day.monthIndex + 1, static_cast<int>(day.day));
+    if (!hours.empty()) {
+        const ListedHour& first = hours.front().hour;
+        if (utcDay) {
+            j["utcDate"] = first.utcIso().substr(0, 10);
+        } else {
+            j["localDate"] = first.localDateIso();
+        }
+    }
     j["hours"] = list;
     return j;
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "base/HourList.h"
 #include "data/DxAtlas.h"
 #include "geo/DateTimeText.h"
 #include "lookup/LookupReport.h"
@@ -45,15 +46,18 @@ std::vector<OpenStation> findOpenStations(const Station& station, const Engine& 
                                           float sunspotNumber, int onlyBand);
 
 struct OpenHour {
-    std::string timeText;               // "HH:00", local time at home
-    std::string gmt;                    // "HH:MMZ"
+    ListedHour hour;                    // the moment, UTC and local
+    std::string timeText;               // "HH:MM", local time at home
+    std::string gmt;                    // "HH:MMZ", the model's GMT
+    std::string utc;                    // "YYYY-MM-DDTHH:MMZ" of the same
     std::vector<OpenStation> stations;  // as findOpenStations lists them
 };
 
-// Hours 00:00 … 23:00 of the date text: each path worked out once where the engine can, the
-// paths shared among threadCount threads (0: every hardware thread); the same for any count.
+// Each hour of the list (base/HourList.h) at its own local date and time: each path worked out
+// once per local date where the engine can, the paths shared among threadCount threads (0: every
+// hardware thread); the same for any count.
 std::vector<OpenHour> findOpenEveryHour(const Station& station, const Engine& engine, PathMode mode,
-                                        const std::string& dateText, float sunspotNumber,
+                                        const std::vector<ListedHour>& hours, float sunspotNumber,
                                         int onlyBand, unsigned threadCount = 0);
 
 // What open keeps and in which order: --min-km, --continent, --cq-zone and --sort.
@@ -75,10 +79,10 @@ void chooseOpenStations(std::vector<OpenStation>& stations, const OpenChoice& ch
 FloatJson openStationsList(const std::vector<OpenStation>& stations);
 // `skyhop open --json`: {schemaVersion, ssn, ssnSource, stations}.
 FloatJson openStationsJson(const std::vector<OpenStation>& stations, const SunspotUsed& sunspots);
-// `skyhop open --hours --json`: {schemaVersion, ssn, ssnSource, localDate, hours}, each hour
-// {localTime, utc, gmtHours, stations}. dateText as the hours were predicted for, year its year,
-// the home longitude degrees East.
+// `skyhop open --hours --json`: {schemaVersion, ssn, ssnSource, utcDate, hours}, each hour
+// {utc, localDate, localTime, gmtHours, stations}; for a local day {…, localDate, hours}, each
+// hour {localTime, utc, gmtHours, stations}. The home longitude degrees East.
 FloatJson openHoursJson(const std::vector<OpenHour>& hours, const SunspotUsed& sunspots,
-                        const std::string& dateText, int year, float homeLongitudeEast);
+                        float homeLongitudeEast);
 
 }  // namespace skyhop

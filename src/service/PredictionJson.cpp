@@ -81,6 +81,12 @@ std::string utcIsoText(int year, int month, int day, float localHours, float hom
     return dateIso(date) + "T" + hourMinuteIso(inDay) + "Z";
 }
 
+std::string predictionUtcIso(const PathPrediction& prediction, int year) {
+    const PredictionQuery& q = prediction.query;
+    return utcIsoText(year, q.month, static_cast<int>(q.day), q.localTimeHours, q.home.lon,
+                      classicDetail(prediction).results.GMT);
+}
+
 FloatJson predictionJson(const PathPrediction& prediction, const std::vector<std::string>& report,
                          const std::string& ssnSource, int year) {
     const PredictionQuery& out = prediction.query;
@@ -93,7 +99,7 @@ FloatJson predictionJson(const PathPrediction& prediction, const std::vector<std
     j["home"] = placeJson(out.home);
     j["dx"] = placeJson(out.dx);
     j["path"] = out.mode == PathMode::Short ? "short" : "long";
-    j["utc"] = utcIsoText(year, out.month, day, out.localTimeHours, out.home.lon, results.GMT);
+    j["utc"] = predictionUtcIso(prediction, year);
     j["localDate"] = localDateIso(year, out.month, day);
     j["localTime"] = localTimeIso(out.localTimeHours);
     j["gmtHours"] = gmtWithinDay(results.GMT);
@@ -153,13 +159,13 @@ FloatJson predictionJson(const PathPrediction& prediction, const std::vector<std
 }
 
 FloatJson hoursJson(const std::vector<HourOfDay>& hours, const std::string& ssnSource,
-                    const std::optional<Target>& named, int year) {
+                    const std::optional<Target>& named) {
     FloatJson list = FloatJson::array();
     for (const HourOfDay& h : hours) {
         const ClassicDetail& classic = classicDetail(h.prediction);
         list.push_back(predictionJson(
             h.prediction, signalReportRows(classic.results, classic.Fmuf, classic.F_LUF), ssnSource,
-            year));
+            h.hour.local.year));
         if (named) list.back()["to"] = namedDxJson(*named);
     }
     FloatJson j;

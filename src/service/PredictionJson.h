@@ -23,6 +23,9 @@ inline constexpr int kSchemaVersion = kJsonSchemaVersion;  // core/JsonSchema.h
 // falls before or after it.
 std::string utcIsoText(int year, int month, int day, float localHours, float homeLongitudeEast,
                        float gmtHours);
+// utcIsoText of a classic prediction: its query's local date (in year) and time, its model GMT.
+std::string predictionUtcIso(const PathPrediction& prediction, int year);
+
 // "YYYY-MM-DD" and "HH:MM" of a local date and time.
 std::string localDateIso(int year, int month, int day);
 std::string localTimeIso(float localHours);
@@ -43,9 +46,10 @@ FloatJson predictionJson(const PathPrediction& prediction, const std::vector<std
 struct HourOfDay;
 
 // The hours as predict --hours --json gives them: {schemaVersion, hours}, each hour's
-// predictionJson with its signal report, with the DX's "to" when it was named.
+// predictionJson with its signal report (the year its local date's), with the DX's "to" when it
+// was named.
 FloatJson hoursJson(const std::vector<HourOfDay>& hours, const std::string& ssnSource,
-                    const std::optional<Target>& named, int year);
+                    const std::optional<Target>& named);
 
 // What a DX text named when it was not a LAT,LON: text, kind, label and, for calls, prefixes and
 // countries, the entity {name, prefix, cqZone, ituZone, continent} (the "to" of predict --json).

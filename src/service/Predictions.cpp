@@ -1,23 +1,9 @@
 #include "service/Predictions.h"
 
-#include <cstdio>
-
 #include "base/HomeClock.h"
 #include "service/Station.h"
 
 namespace skyhop {
-
-namespace {
-
-constexpr int kHoursPerDay = 24;
-
-std::string hourText(int hour) {
-    char time[8];
-    std::snprintf(time, sizeof time, "%02d:00", hour);
-    return time;
-}
-
-}  // namespace
 
 SelectedDateTime withHomeClock(SelectedDateTime texts, const LocalTime& clock,
                                float homeLongitudeEast) {
@@ -47,22 +33,40 @@ PathPrediction predictPath(const Station& station, const Engine& engine, GeoPoin
     return engine.predict(station, predictionQuery(station, dx, mode, when, sunspotNumber));
 }
 
-std::vector<HourOfDay> predictDay(const Station& station, const Engine& engine, GeoPoint dx,
-                                  PathMode mode, const std::string& dateText, float sunspotNumber) {
-    // The date is the same for every hour: one query, the times beside it.
-    const PredictionQuery q =
-        predictionQuery(station, dx, mode, {dateText, hourText(0)}, sunspotNumber);
-    std::vector<float> times;
-    std::vector<std::string> texts;
-    for (int hour = 0; hour < kHoursPerDay; ++hour) {
-        texts.push_back(hourText(hour));
-        times.push_back(deriveDateTime({dateText, texts.back()}).hours);
+std::vector<std::pair<std::size_t, std::size_t>> localDateRuns(
+    const std::vector<ListedHour>& hours) {
+    std::vector<std::pair<std::size_t, std::size_t>> runs;
+    for (std::size_t i = 0; i < hours.size(); ++i) {
+        const LocalTime& at = hours[i].local;
+        if (runs.empty() || hours[runs.back().first].local.day != at.day ||
+            hours[runs.back().first].local.month != at.month ||
+            hours[runs.back().first].local.year != at.year)
+            runs.emplace_back(i, i);
+        runs.back().second = i + 1;
     }
-    std::vector<PathPrediction> predictions = engine.predictTimes(station, q, times);
+    return runs;
+}
+
+float localHoursOf(const ListedHour& hour) {
+    return deriveDateTime({hour.localDateText(), hour.localTimeText()}).hours;
+}
+
+std::vector<HourOfDay> predictDay(const Station& station, const Engine& engine, GeoPoint dx,
+                                  PathMode mode, const std::vector<ListedHour>& hours,
+                                  float sunspotNumber) {
     std::vector<HourOfDay> day;
-    day.reserve(predictions.size());
-    for (std::size_t i = 0; i < predictions.size(); ++i)
-        day.push_back({texts[i], std::move(predictions[i])});
+    day.reserve(hours.size());
+    for (const auto& [begin, end] : localDateRuns(hours)) {
+        // One local date: one query, the times beside it.
+        const PredictionQuery q = predictionQuery(
+            station, dx, mode, {hours[begin].localDateText(), hours[begin].localTimeText()},
+            sunspotNumber);
+        std::vector<float> times;
+        for (std::size_t i = begin; i < end; ++i) times.push_back(localHoursOf(hours[i]));
+        std::vector<PathPrediction> predictions = engine.predictTimes(station, q, times);
+        for (std::size_t i = begin; i < end; ++i)
+            day.push_back({hours[i], hours[i].localTimeText(), std::move(predictions[i - begin])});
+    }
     return day;
 }
 

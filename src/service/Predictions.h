@@ -2,9 +2,12 @@
 // The questions the doors beside the window ask, answered from explicit arguments: one
 // prediction, a day of whole hours. Each returns results; texts come from the formatters.
 
+#include <cstddef>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "base/HourList.h"
 #include "base/LocalTime.h"
 #include "core/GeoPoint.h"
 #include "geo/DateTimeText.h"
@@ -29,12 +32,23 @@ PathPrediction predictPath(const Station& station, const Engine& engine, GeoPoin
                            const SelectedDateTime& when, float sunspotNumber);
 
 struct HourOfDay {
-    std::string timeText;  // "HH:00", the home's local time
+    ListedHour hour;       // the moment, UTC and local
+    std::string timeText;  // "HH:MM", the home's local time the engine was given
     PathPrediction prediction;
 };
 
-// Hours 00:00 … 23:00 of a date text, the path worked out once where the engine can.
+// The path at each hour of the list (base/HourList.h), each predicted for its own local date and
+// time at home; the path worked out once per local date where the engine can.
 std::vector<HourOfDay> predictDay(const Station& station, const Engine& engine, GeoPoint dx,
-                                  PathMode mode, const std::string& dateText, float sunspotNumber);
+                                  PathMode mode, const std::vector<ListedHour>& hours,
+                                  float sunspotNumber);
+
+// Runs of consecutive hours of the list on one local date, as [begin, end) index pairs: the
+// engines take a date and times of day, and a UTC day spans two local dates.
+std::vector<std::pair<std::size_t, std::size_t>> localDateRuns(
+    const std::vector<ListedHour>& hours);
+
+// The local time of day the engines take for an hour (hours + minutes / 60, as a time text reads).
+float localHoursOf(const ListedHour& hour);
 
 }  // namespace skyhop

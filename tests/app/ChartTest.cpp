@@ -33,6 +33,9 @@ TEST(HoursChart, WritesAPalettePngBesideTheTable) {
     ASSERT_EQ(
         station.run("predict --to -33.9,-151.2 --date 06-21 --hours --chart other.png").status, 0);
     EXPECT_NE(station.read("other.png"), png);
+    // the home's local day (75° W: four hours behind in June) is another picture than the UTC day
+    ASSERT_EQ(station.run(hours + " --local --chart local.png").status, 0);
+    EXPECT_NE(station.read("local.png"), png);
 }
 
 TEST(HoursChart, AnUnwritableFileIsAFatalError) {

@@ -11,7 +11,7 @@
 namespace skyhop::test {
 namespace {
 
-constexpr const char* kHours = "predict --to 51.5,0 --date 06-21 --hours";
+constexpr const char* kHours = "predict --to 51.5,0 --date 2026-06-21 --hours";
 
 std::vector<std::string> split(const std::string& line, char separator) {
     std::vector<std::string> fields;
@@ -27,13 +27,14 @@ std::vector<std::string> words(const std::string& line) {
     return fields;
 }
 
-// F4 with the date and "HH:00", then F3 with the position, in the interactive program, against
-// the hour's row of the table and its JSON object.
+// F4 with the home's local date and time, then F3 with the position, in the interactive program,
+// against the UTC hour's row of the table and its JSON object. Home is 75° W with the summer
+// hour: 00:00Z is 20:00 of the day before at home, 19:00Z is 15:00.
 TEST(PredictHours, RowsAgreeWithTheInteractiveProgramAtTwoHours) {
     TestStation station;
     const std::string lines =
-        "key F4\nline 06-21\nline 03:00\nkey F3\nline 51.5,0\ntext h03.txt\n"
-        "key F4\nline 06-21\nline 15:00\nkey F3\nline 51.5,0\ntext h15.txt\n";
+        "key F4\nline 06-20\nline 20:00\nkey F3\nline 51.5,0\ntext h00.txt\n"
+        "key F4\nline 06-21\nline 15:00\nkey F3\nline 51.5,0\ntext h19.txt\n";
     ASSERT_EQ(station.runSession(lines).status, 0);
     const ProgramRun table = station.run(kHours);
     const ProgramRun json = station.run(std::string(kHours) + " --json");
@@ -41,26 +42,35 @@ TEST(PredictHours, RowsAgreeWithTheInteractiveProgramAtTwoHours) {
     ASSERT_EQ(json.status, 0) << json.err;
     const nlohmann::json hours = nlohmann::json::parse(json.out)["hours"];
     const std::vector<std::string> tableLines = table.outLines();
-    for (int hour : {3, 15}) {
-        SCOPED_TRACE(hour);
-        const std::string name = (hour == 3 ? "h03.txt" : "h15.txt");
-        const std::vector<std::string> rows = dumpRows(station.read(name));
-        const std::vector<std::string> row = words(tableLines.at(1 + hour));
+    EXPECT_EQ(tableLines.at(0),
+              "UTC day 2026-06-21; local time at home: 06-20 (UTC-04:00) from 00:00Z, 06-21 "
+              "(UTC-04:00) from 04:00Z");
+    struct Hour {
+        int utc;
+        const char *file, *localDate, *localTime;
+    };
+    for (const Hour& h :
+         {Hour{0, "h00.txt", "2026-06-20", "20:00"}, Hour{19, "h19.txt", "2026-06-21", "15:00"}}) {
+        SCOPED_TRACE(h.utc);
+        const std::vector<std::string> rows = dumpRows(station.read(h.file));
+        const std::vector<std::string> row = words(tableLines.at(2 + h.utc));
         ASSERT_GE(row.size(), 7u);
-        EXPECT_EQ(row[0], hour == 3 ? "03:00" : "15:00");
-        EXPECT_EQ(row[1], hour == 3 ? "07:00Z" : "19:00Z");  // home 75° W, summer hour
+        EXPECT_EQ(row[0], h.utc == 0 ? "00:00Z" : "19:00Z");
+        EXPECT_EQ(row[1], h.localTime);
         EXPECT_EQ(row[2], numberAfter(rows[1], "MHz"));
         EXPECT_EQ(row[3], numberAfter(rows[2], "El="));
         EXPECT_EQ(row[4], numberAfter(rows[1], "Fmuf="));
         EXPECT_EQ(row[5], numberAfter(rows[1], "Fluf="));
         EXPECT_EQ(row[6], numberAfter(rows[1], "F-Ecof="));
-        const std::vector<std::string> report = hours[hour]["report"];
+        const std::vector<std::string> report = hours[h.utc]["report"];
         ASSERT_LE(report.size() + 4, rows.size());
         for (std::size_t i = 0; i < report.size(); ++i) {
             if (i == 1) continue;  // the report's empty line leaves the dialog's reply
             EXPECT_EQ(report[i], rows[4 + i]) << "row " << 5 + i;
         }
-        EXPECT_EQ(hours[hour]["localTime"], hour == 3 ? "03:00" : "15:00");
+        EXPECT_EQ(hours[h.utc]["utc"], std::string("2026-06-21T") + row[0]);
+        EXPECT_EQ(hours[h.utc]["localDate"], h.localDate);
+        EXPECT_EQ(hours[h.utc]["localTime"], h.localTime);
     }
 }
 
@@ -75,11 +85,12 @@ TEST(PredictHours, TableCsvAndJsonAgree) {
     const nlohmann::json shortHours =
         nlohmann::json::parse(station.run(std::string(kHours) + " --json").out)["hours"];
 
-    ASSERT_EQ(table.size(), 27u);  // header, 24 hours, legend, sunspot number
+    ASSERT_EQ(table.size(), 28u);  // UTC day, header, 24 hours, legend, sunspot number
     ASSERT_EQ(csv.size(), 25u);
     ASSERT_EQ(shortHours.size(), 24u);
     ASSERT_EQ(longHours.size(), 24u);
-    EXPECT_EQ(csv[0].substr(0, 50), "localTime,utcTime,hops,ELEV,Fmuf,F.LUF,E.CUTOFF,PR");
+    EXPECT_EQ(csv[0].find("utc,localDate,localTime,hops,ELEV,Fmuf,F.LUF,E.CUTOFF,PR_3.5,open_3.5"),
+              0u);
     int openCount = 0;
     for (int hour = 0; hour < 24; ++hour) {
         SCOPED_TRACE(hour);
@@ -87,18 +98,21 @@ TEST(PredictHours, TableCsvAndJsonAgree) {
         EXPECT_EQ(longHours[hour]["path"], "long");
         EXPECT_GT(longHours[hour]["d"].get<float>(), h["d"].get<float>());
         const std::vector<std::string> cells = split(csv[1 + hour], ',');
-        ASSERT_EQ(cells.size(), 7u + 16u);
-        EXPECT_EQ(cells[0], table[1 + hour].substr(0, 5));
-        // The times as every CSV writes them: HH:MM, the UTC one as the table's without its Z.
-        EXPECT_EQ(cells[1], table[1 + hour].substr(7, 5));
-        EXPECT_EQ(std::stof(cells[4]), h["fMuf"].get<float>());
-        EXPECT_EQ(std::stoi(cells[2]), h["hops"].get<int>());
-        const std::vector<std::string> row = words(table[1 + hour]);
+        ASSERT_EQ(cells.size(), 8u + 16u);
+        // The moment as the JSON writes it, and as the table labels it: UTC, then local.
+        EXPECT_EQ(cells[0], h["utc"]);
+        EXPECT_EQ(cells[1], h["localDate"]);
+        EXPECT_EQ(cells[2], h["localTime"]);
+        EXPECT_EQ(cells[0].substr(11, 5) + "Z", table[2 + hour].substr(0, 6));
+        EXPECT_EQ(cells[2], table[2 + hour].substr(7, 5));
+        EXPECT_EQ(std::stof(cells[5]), h["fMuf"].get<float>());
+        EXPECT_EQ(std::stoi(cells[3]), h["hops"].get<int>());
+        const std::vector<std::string> row = words(table[2 + hour]);
         ASSERT_EQ(row.size(), 15u);
         for (int band = 0; band < 8; ++band) {
             const bool feasible = h["frequencies"][band]["usable"];
-            EXPECT_EQ(std::stof(cells[7 + 2 * band]), h["frequencies"][band]["pr"].get<float>());
-            EXPECT_EQ(cells[8 + 2 * band], feasible ? "1" : "0");
+            EXPECT_EQ(std::stof(cells[8 + 2 * band]), h["frequencies"][band]["pr"].get<float>());
+            EXPECT_EQ(cells[9 + 2 * band], feasible ? "1" : "0");
             EXPECT_EQ(row[7 + band].back() == '*', feasible) << row[7 + band];
             openCount += feasible;
         }
@@ -117,8 +131,8 @@ TEST_P(HoursArguments, ConflictingOptionsGiveOneLineAndStatusTwo) {
 }
 INSTANTIATE_TEST_SUITE_P(Cases, HoursArguments,
                          ::testing::Values("--hours --time 12:00", "--csv", "--hours --csv --json",
-                                           "--chart c.png", "--hours --explain",
-                                           "--hours --chart"));
+                                           "--chart c.png", "--hours --explain", "--hours --chart",
+                                           "--local"));
 
 // A long-path PR far below anything receivable reads "<-100" in the table; the JSON keeps the
 // figure.

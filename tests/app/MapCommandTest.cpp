@@ -98,7 +98,8 @@ TEST(MapCommand, ScalesAndTheSheetOfTheDay) {
     EXPECT_EQ(big.width, 1200u);
     EXPECT_EQ(big.height, 3u * 344u);
 
-    const ProgramRun day = station.run(arguments + " --step 15 --hours --png day.png --csv");
+    const ProgramRun day =
+        station.run("map --show muf --date 2026-06-21 --step 15 --hours --png day.png --csv");
     ASSERT_EQ(day.status, 0) << day.err;
     const PalettePng sheet = readPalettePng((station.path() / "day.png").string());
     EXPECT_EQ(sheet.width, 6u * 400u);
@@ -106,9 +107,10 @@ TEST(MapCommand, ScalesAndTheSheetOfTheDay) {
     const std::vector<std::string> lines = day.outLines();
     const std::size_t cells = 13u * 24u;
     ASSERT_EQ(lines.size(), 1 + 24 * cells);
-    EXPECT_EQ(lines[0], "localTime,utcTime,lat,lon,mufMhz");
-    EXPECT_EQ(lines[1].substr(0, 19), "00:00,04:00,90,-180");
-    EXPECT_EQ(lines[24 * cells].substr(0, 19), "23:00,03:00,-90,165");
+    EXPECT_EQ(lines[0], "utc,localDate,localTime,lat,lon,mufMhz");
+    EXPECT_EQ(lines[1].substr(0, 42), "2026-06-21T04:00Z,2026-06-21,00:00,90,-180");
+    // the last local hour is in the next UTC day
+    EXPECT_EQ(lines[24 * cells].substr(0, 42), "2026-06-22T03:00Z,2026-06-21,23:00,-90,165");
 
     const ProgramRun json = station.run(arguments + " --hours --json --step 30");
     ASSERT_EQ(json.status, 0) << json.err;

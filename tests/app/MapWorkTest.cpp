@@ -98,6 +98,13 @@ std::string figures(float Fmuf, float F_LUF, const PropagationResults& results) 
     return line;
 }
 
+// The whole local hours of the case's date in 2026, as the window is asked for them.
+std::vector<ListedHour> localDay(const Case& c) {
+    const std::string date = c.date;
+    return hourList(HourDay::Local, {2026, std::stoi(date.substr(0, 2)), std::stoi(date.substr(3))},
+                    c.homeLonEast);
+}
+
 // One hour as the window gives it: its rows 1 … 3 and the dialog panel's rows off the screen, and
 // its results in the service's result type.
 struct WindowHour {
@@ -125,6 +132,7 @@ public:
             clearDialogPanel(surface_);
             const PredictionOutcome o = runPredictionFor(*program_, 1, work_);
             WindowHour h;
+            h.hour.hour = localDay(c)[static_cast<std::size_t>(hour)];
             h.hour.timeText = time;
             PathPrediction& p = h.hour.prediction;
             p.query = {o.home, o.dx, o.mode, o.month, o.day, o.localTime, o.SSN};
@@ -187,7 +195,7 @@ std::vector<HourOfDay> serviceHours(const Case& c) {
     fillTypedPosition(slots, c.dxLat, c.dxLonWest);
     const DxStation& dx = slots.slot(1);
     return predictDay(station, classicEngine(), {dx.latitude, dx.longitude},
-                      c.longPath ? PathMode::Long : PathMode::Short, c.date,
+                      c.longPath ? PathMode::Long : PathMode::Short, localDay(c),
                       station.defaults.sunspotNumber);
 }
 
@@ -227,8 +235,8 @@ TEST_P(MapWorkCases, EveryHourOfTheServiceIsTheWindows) {
     const std::vector<HourOfDay> expected = onlyHours(window);
     EXPECT_EQ(hoursTable(service), hoursTable(expected));
     EXPECT_EQ(hoursCsv(service), hoursCsv(expected));
-    EXPECT_EQ(hoursJson(service, "SKYHOP.DEF", std::nullopt, 2026).dump(),
-              hoursJson(expected, "SKYHOP.DEF", std::nullopt, 2026).dump());
+    EXPECT_EQ(hoursJson(service, "SKYHOP.DEF", std::nullopt).dump(),
+              hoursJson(expected, "SKYHOP.DEF", std::nullopt).dump());
     writeHoursChart(expected, "chart", home.dir() / "window.png");
     writeHoursChart(service, "chart", home.dir() / "service.png");
     EXPECT_EQ(fileBytes(home.dir() / "service.png"), fileBytes(home.dir() / "window.png"));
@@ -263,7 +271,7 @@ TEST_P(MapWorkCases, TheOpenStationsAreTheWindowsPredictions) {
     const Station station = readStation(AtlasPart::With);
     const PathMode mode = c.longPath ? PathMode::Long : PathMode::Short;
     const std::vector<OpenHour> hours =
-        findOpenEveryHour(station, classicEngine(), mode, c.date, 100, 0, 3);
+        findOpenEveryHour(station, classicEngine(), mode, localDay(c), 100, 0, 3);
     ASSERT_EQ(hours.size(), 24u);
     for (const OpenHour& h : hours) {
         SCOPED_TRACE(h.timeText);

@@ -38,7 +38,7 @@ TEST(OpenHours, EachHourListsWhatOpenListsAtThatHour) {
     ASSERT_EQ(table.status, 0) << table.err;
     ASSERT_EQ(csv.status, 0) << csv.err;
     const nlohmann::json whole = nlohmann::json::parse(json.out);
-    EXPECT_EQ(whole["localDate"].get<std::string>().substr(4), "-06-21");
+    EXPECT_EQ(whole["utcDate"].get<std::string>().substr(4), "-06-21");
     const nlohmann::json& day = whole["hours"];
     ASSERT_EQ(day.size(), 24u);
     std::size_t rows = 0;
@@ -55,13 +55,20 @@ TEST(OpenHours, EachHourListsWhatOpenListsAtThatHour) {
     }
     ASSERT_FALSE(cells.empty());
 
-    for (int hour : {3, 15}) {
-        SCOPED_TRACE(hour);
-        const std::string time = (hour < 10 ? "0" : "") + std::to_string(hour) + ":00";
-        EXPECT_EQ(day[hour]["localTime"], time);
+    // Home is 75° W with the summer hour: 00:00Z is 20:00 of the day before at home.
+    struct Hour {
+        int utc;
+        std::string localDate, localTime;
+    };
+    for (const Hour& h : {Hour{0, "06-20", "20:00"}, Hour{19, "06-21", "15:00"}}) {
+        SCOPED_TRACE(h.utc);
+        const int hour = h.utc;
+        EXPECT_EQ(day[hour]["localTime"], h.localTime);
+        EXPECT_EQ(day[hour]["localDate"].get<std::string>().substr(5), h.localDate);
         EXPECT_EQ(day[hour]["utc"].get<std::string>().substr(10),
-                  "T" + std::string(hour == 3 ? "07" : "19") + ":00Z");  // 75° W, summer hour
-        const ProgramRun single = station.run("open --date 06-21 --time " + time + " --json");
+                  "T" + std::string(hour == 0 ? "00" : "19") + ":00Z");
+        const ProgramRun single =
+            station.run("open --date " + h.localDate + " --time " + h.localTime + " --json");
         ASSERT_EQ(single.status, 0) << single.err;
         const nlohmann::json expected = nlohmann::json::parse(single.out)["stations"];
         EXPECT_EQ(day[hour]["stations"], expected);

@@ -11,7 +11,7 @@ namespace {
 
 // A 30° grid (7 × 12 cells) whose values count the cells from the north-west.
 CoverageHour countingHour(const CoverageGrid& grid, const std::string& local) {
-    CoverageHour hour{local, "16:00", {}, {}};
+    CoverageHour hour{local, "16:00", {}, {}, "2026-06-21T16:00Z", "2026-06-21"};
     for (std::size_t i = 0; i < grid.size(); ++i) hour.values.push_back(static_cast<float>(i) / 4);
     hour.bins.assign(grid.size(), 0);
     return hour;
@@ -42,8 +42,9 @@ TEST(CoverageText, CsvRowsFromTheNorthWestWithLongitudePositiveEast) {
     EXPECT_EQ(last, "-90,150,20.75");
 
     const std::string day = written(CoverageTextFormat::Csv, CoverageQuantity::BandsOpen, 2);
-    EXPECT_EQ(day.substr(0, day.find('\n')), "localTime,utcTime,lat,lon,bandsOpen");
-    EXPECT_NE(day.find("\n01:00,16:00,90,-150,0\n"), std::string::npos);  // counts as integers
+    EXPECT_EQ(day.substr(0, day.find('\n')), "utc,localDate,localTime,lat,lon,bandsOpen");
+    // the moment as the schema writes it; counts as integers
+    EXPECT_NE(day.find("\n2026-06-21T16:00Z,2026-06-21,01:00,90,-150,0\n"), std::string::npos);
 }
 
 TEST(CoverageText, JsonCellsAndHours) {

@@ -155,6 +155,7 @@ TEST_F(JsonSchemaTest, EveryCommandOutputFollowsTheSchemaPage) {
              "predict --to W6ABC --date 06-21 --hours --json --home FN31pr",
              "open --date 06-21 --time 18:00 --json",
              "open --date 06-21 --hours --json --band 20m",
+             "open --date 06-21 --hours --json --band 20m --local",
              "lookup W6ABC --date 2026-06-21 --utc 12:00 --json",
              "lookup '89.9N 10E' --date 2026-06-21 --utc 12:00 --json",
              "map --show muf --step 30 --date 06-21 --time 12:00 --json",
@@ -181,6 +182,7 @@ TEST_F(JsonSchemaTest, EveryApiAnswerFollowsTheSchemaPage) {
     const std::vector<std::pair<std::string, QueryParams>> requests = {
         {"/api/predict", {{"to", "JA1ABC"}, {"explain", ""}}},
         {"/api/hours", {{"to", "PM95"}, {"date", "03-20"}}},
+        {"/api/hours", {{"to", "PM95"}, {"date", "03-20"}, {"local", ""}}},
         {"/api/open", {{"band", "15m"}}},
         {"/api/lookup", {{"q", "VE3ABC"}}},
         {"/api/station", {}},

@@ -58,6 +58,16 @@ TEST_F(StationApiTest, BadParametersAndPathsAreRefusedWithTheAcceptedForm) {
         {"/api/predict", {{"to", "10,10"}, {"to", "20,20"}}, 400, "to: given more than once"},
         {"/api/predict", {{"to", "10,10"}, {"x", "1"}}, 400, "unknown parameter 'x'"},
         {"/api/hours", {{"to", "10,10"}, {"time", "12:00"}}, 400, "unknown parameter 'time'"},
+        {"/api/hours",
+         {{"to", "10,10"}, {"date", "03-20"}, {"utc", "2026-03-20"}},
+         400,
+         "date, utc: give one"},
+        {"/api/hours",
+         {{"to", "10,10"}, {"utc", "2026-03-20"}, {"local", ""}},
+         400,
+         "utc, local: the local day takes date="},
+        {"/api/hours", {{"to", "10,10"}, {"utc", "03/20"}}, 400, "utc: '03/20' is not a UTC date"},
+        {"/chart.png", {{"to", "10,10"}, {"utc", "2026-02-30"}}, 400, "utc: '2026-02-30'"},
         {"/api/open", {{"band", "0"}}, 400, "band: '0' is not a band: use 1 to 8, 80m"},
         {"/api/open", {{"band", "2.5"}}, 400, "band: '2.5'"},
         {"/api/open", {{"band", "99999999999"}}, 400, "band: '99999999999'"},
@@ -110,6 +120,16 @@ TEST_F(StationApiTest, JsonIsTheCommandLinesJson) {
         {"/api/hours",
          {{"to", "PM95"}, {"date", "03-20"}},
          "predict --to PM95 --date 03-20 --hours --json"},
+        // The UTC date by utc=, as a date or as a moment of it; the local day by local.
+        {"/api/hours",
+         {{"to", "40.7,74"}, {"utc", "2026-03-20"}},
+         "predict --to 40.7,74 --date 2026-03-20 --hours --json"},
+        {"/api/hours",
+         {{"to", "40.7,74"}, {"utc", "2026-03-20T23:59Z"}},
+         "predict --to 40.7,74 --date 2026-03-20 --hours --json"},
+        {"/api/hours",
+         {{"to", "40.7,74"}, {"date", "2026-03-20"}, {"local", ""}},
+         "predict --to 40.7,74 --date 2026-03-20 --hours --local --json"},
         {"/api/open",
          {{"date", "06-21"}, {"time", "18:00"}, {"band", "5"}},
          "open --date 06-21 --time 18:00 --band 5 --json"},
@@ -271,6 +291,12 @@ TEST_F(StationApiTest, PicturesOfTheMapWithAndWithoutPathAndTheChart) {
     EXPECT_TRUE(isPng(chart));
     EXPECT_NE(map.body, path.body);
     EXPECT_EQ(api->get("/chart.png", {}).status, 400);
+    // The UTC day by default; the local day is another picture.
+    EXPECT_EQ(api->get("/chart.png", {{"to", "35.7,-139.7"}, {"utc", "06-21"}}).body, chart.body);
+    const ApiReply local =
+        api->get("/chart.png", {{"to", "35.7,-139.7"}, {"date", "06-21"}, {"local", "1"}});
+    EXPECT_TRUE(isPng(local));
+    EXPECT_NE(local.body, chart.body);
 }
 
 TEST_F(StationApiTest, AnswersAreCachedForTheMinuteAndWithinBounds) {

@@ -31,13 +31,17 @@ TEST_F(ClassicEngineTest, IsChosenByItsNameAndNoOtherName) {
 TEST_F(ClassicEngineTest, ADayPlannedOnceIsEachHourAskedAlone) {
     const Station station = readStation();
     for (PathMode mode : {PathMode::Short, PathMode::Long}) {
+        // A UTC day runs over two local dates at home: each hour on its own.
         const std::vector<HourOfDay> day =
-            predictDay(station, classicEngine(), {35.7f, 139.7f}, mode, "06-21", 120);
+            predictDay(station, classicEngine(), {35.7f, 139.7f}, mode,
+                       hourList(HourDay::Utc, {2026, 6, 21}, station.defaults.homeLongitude), 120);
         ASSERT_EQ(day.size(), 24u);
         for (const HourOfDay& h : day) {
-            SCOPED_TRACE(h.timeText);
-            const PathPrediction alone = predictPath(station, classicEngine(), {35.7f, 139.7f},
-                                                     mode, {"06-21", h.timeText}, 120);
+            SCOPED_TRACE(h.hour.utcIso());
+            const PathPrediction alone =
+                predictPath(station, classicEngine(), {35.7f, 139.7f}, mode,
+                            {h.hour.localDateText(), h.timeText}, 120);
+            EXPECT_EQ(h.prediction.query.day, alone.query.day);
             const ClassicDetail& a = classicDetail(alone);
             const ClassicDetail& d = classicDetail(h.prediction);
             EXPECT_EQ(d.hops, a.hops);
