@@ -31,8 +31,8 @@ _skyhop() {
     local common="--station --help"
     local options
     case "$command" in
-        predict) options="--to --as --home --long --date --time --utc --ssn --json --hours --csv --chart --explain --engine --freq --power --antennas --mode --snr --bandwidth --noise" ;;
-        open) options="--date --time --utc --ssn --band --long --home --min-km --continent --cq-zone --sort --hours --json --csv --engine --mode --snr --bandwidth --noise --min-reliability --threads" ;;
+        predict) options="--to --as --home --long --date --time --utc --ssn --json --hours --local --csv --chart --explain --engine --freq --power --antennas --mode --snr --bandwidth --noise" ;;
+        open) options="--date --time --utc --ssn --band --long --home --min-km --continent --cq-zone --sort --hours --local --json --csv --engine --mode --snr --bandwidth --noise --min-reliability --threads" ;;
         lookup) options="--as --home --date --utc --ssn --json" ;;
         map) options="--date --time --utc --long --home --ssn --show --band --step --png --scale --csv --json --hours --threads --engine --mode --snr --bandwidth --noise --min-reliability" ;;
         home) options="" ;;
