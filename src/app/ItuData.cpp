@@ -45,15 +45,31 @@ ItuData ItuData::located() {
                      (candidates.front() / monthFileName(1)).string() + ": " + kFileNotFound);
 }
 
+const itu::CoefficientFileIndex& ItuData::index(int month) {
+    auto& slot = indexes_.at(static_cast<std::size_t>(month - 1));
+    if (!slot) {
+        const fs::path path = folder_ / monthFileName(month);
+        itu::CoefficientFileIndexResult indexed = itu::CoefficientFileIndex::index(fileText(path));
+        if (!indexed.ok()) damaged(path, indexed.error);
+        if (indexed.index.month() != month)
+            damaged(path, "holds month " + std::to_string(indexed.index.month()));
+        slot = std::make_unique<itu::CoefficientFileIndex>(std::move(indexed.index));
+    }
+    return *slot;
+}
+
+itu::CoefficientFile ItuData::blocks(int month, std::span<const std::string_view> names) {
+    itu::CoefficientFileResult read = index(month).read(names);
+    if (!read.ok()) damaged(folder_ / monthFileName(month), read.error);
+    return std::move(read.file);
+}
+
 const itu::CoefficientFile& ItuData::coefficients(int month) {
     auto& slot = files_.at(static_cast<std::size_t>(month - 1));
     if (!slot) {
-        const fs::path path = folder_ / monthFileName(month);
-        itu::CoefficientFileResult parsed = itu::parseCoefficientFile(fileText(path));
-        if (!parsed.ok()) damaged(path, parsed.error);
-        if (parsed.file.month() != month)
-            damaged(path, "holds month " + std::to_string(parsed.file.month()));
-        slot = std::make_unique<itu::CoefficientFile>(std::move(parsed.file));
+        itu::CoefficientFileResult read = index(month).readAll();
+        if (!read.ok()) damaged(folder_ / monthFileName(month), read.error);
+        slot = std::make_unique<itu::CoefficientFile>(std::move(read.file));
     }
     return *slot;
 }
@@ -61,7 +77,7 @@ const itu::CoefficientFile& ItuData::coefficients(int month) {
 const itu::F2Maps& ItuData::f2Maps(int month) {
     auto& slot = maps_.at(static_cast<std::size_t>(month - 1));
     if (!slot) {
-        itu::F2MapsResult made = itu::F2Maps::fromFile(coefficients(month));
+        itu::F2MapsResult made = itu::F2Maps::fromFile(blocks(month, itu::F2Maps::kBlocks));
         if (!made.ok()) damaged(folder_ / monthFileName(month), made.error);
         slot = std::make_unique<itu::F2Maps>(std::move(made.maps));
     }
@@ -82,7 +98,7 @@ const itu::AtmosphericNoiseMaps& ItuData::noiseMaps(int month) {
     auto& slot = noise_.at(static_cast<std::size_t>(month - 1));
     if (!slot) {
         itu::AtmosphericNoiseMapsResult made =
-            itu::atmosphericNoiseMapsFromFile(coefficients(month));
+            itu::atmosphericNoiseMapsFromFile(blocks(month, itu::kAtmosphericNoiseBlocks));
         if (!made.ok()) damaged(folder_ / monthFileName(month), made.error);
         slot = std::make_unique<itu::AtmosphericNoiseMaps>(made.maps);
     }

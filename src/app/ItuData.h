@@ -9,6 +9,8 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <span>
+#include <string_view>
 
 #include "itu/maps/CoefficientFile.h"
 #include "itu/maps/DecileFactorTables.h"
@@ -25,7 +27,8 @@ public:
     explicit ItuData(std::filesystem::path folder) : folder_(std::move(folder)) {}
 
     const std::filesystem::path& folder() const { return folder_; }
-    // month 1 … 12
+    // month 1 … 12: the month's file with every block read. The maps below read only the
+    // blocks they use.
     const itu::CoefficientFile& coefficients(int month);
     const itu::F2Maps& f2Maps(int month);
     const itu::DecileFactorTables& deciles();
@@ -33,7 +36,14 @@ public:
     const itu::AtmosphericNoiseMaps& noiseMaps(int month);
 
 private:
+    // The month's file indexed: its title and headers checked, each block's values read when a
+    // map asks for them.
+    const itu::CoefficientFileIndex& index(int month);
+    // The named blocks of the month's file; FatalError naming the file and line of damage.
+    itu::CoefficientFile blocks(int month, std::span<const std::string_view> names);
+
     std::filesystem::path folder_;
+    std::array<std::unique_ptr<itu::CoefficientFileIndex>, 12> indexes_;
     std::array<std::unique_ptr<itu::CoefficientFile>, 12> files_;
     std::array<std::unique_ptr<itu::F2Maps>, 12> maps_;
     std::unique_ptr<itu::DecileFactorTables> deciles_;

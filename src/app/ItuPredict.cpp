@@ -119,34 +119,35 @@ std::vector<HourRun> predictHours(const Station& station, const ItuPredictReques
     // SKYHOP.DEF's antennas are a gain at each end, the same in every direction: the field and
     // power of the isotropic plan with the gains added
     const itu::PathPlan plan(path, source);
-    // the frequencies asked and after them the grid of the mode's LUF, in one call an hour
-    std::vector<double> asked = request.frequenciesMhz;
-    const std::span<const double> lufGrid = itu::PathReliability::lufGridMhz();
-    asked.insert(asked.end(), lufGrid.begin(), lufGrid.end());
+    // each signal judged for the mode against the noise at the receiver
+    const itu::PathReliability judge(plan.geometry(), data.noiseMaps(month),
+                                     modeRequest(request.mode));
+    auto withGains = [&](itu::FrequencySignal& s) {
+        s.modes.clear();
+        if (!chosen.fromStation) return;
+        const auto [txGain, rxGain] = stationGains(station, s.frequencyMhz);
+        s.fieldDbuV += txGain;
+        s.powerDbw += txGain + rxGain;
+    };
     std::vector<HourRun> runs;
     for (const SelectedDateTime& t : times) {
         const DerivedDateTime derived = deriveDateTime(t);
         const double utc =
             gmtFromLocalTime(derived.hours, static_cast<float>(request.home.lon), month);
-        HourRun run{t.timeText.substr(0, 5), derived, utc, plan.predict(utc, asked), {}, {}};
-        for (itu::FrequencySignal& s : run.prediction.frequencies) {
-            s.modes.clear();
-            if (!chosen.fromStation) continue;
-            const auto [txGain, rxGain] = stationGains(station, s.frequencyMhz);
-            s.fieldDbuV += txGain;
-            s.powerDbw += txGain + rxGain;
-        }
+        const itu::PathPlan::Hour hour = plan.hour(utc);
+        HourRun run{
+            t.timeText.substr(0, 5), derived, utc, hour.predict(request.frequenciesMhz), {}, {}};
+        for (itu::FrequencySignal& s : run.prediction.frequencies) withGains(s);
+        // the mode's LUF: the grid's steps predicted as far as the search goes
+        run.lufMhz = judge.lowestUsableFrequencyMhz(hour.summary().muf, utc, [&](double f) {
+            itu::FrequencySignal s = hour.signal(f);
+            withGains(s);
+            return s;
+        });
+        run.outlook = judge.judge(run.prediction);
         runs.push_back(std::move(run));
     }
     distanceKm = plan.geometry().distanceKm;
-    // each signal judged for the mode against the noise at the receiver
-    const itu::PathReliability judge(plan.geometry(), data.noiseMaps(month),
-                                     modeRequest(request.mode));
-    for (HourRun& run : runs) {
-        run.lufMhz = judge.lowestUsableFrequencyMhz(run.prediction, request.frequenciesMhz.size());
-        run.prediction.frequencies.resize(request.frequenciesMhz.size());
-        run.outlook = judge.judge(run.prediction);
-    }
     return runs;
 }
 

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "app/ItuData.h"
-#include "base/FatalError.h"
 #include "core/StationLimits.h"
 #include "itu/ItuEngine.h"
 #include "itu/MapsIonosphere.h"
@@ -36,15 +35,7 @@ ItuReachSettings ituReachSettings(const Station& station, int month, double suns
 
 ItuReach::ItuReach(ItuData& data, ItuReachSettings settings) : settings_(std::move(settings)) {
     const int month = settings_.month;
-    itu::AtmosphericNoiseMapsResult noise =
-        itu::atmosphericNoiseMapsFromFile(data.coefficients(month));
-    if (!noise.ok()) {
-        char name[16];
-        std::snprintf(name, sizeof name, "COEFF%02dW.txt", month);
-        throw FatalError("ITU data file damaged",
-                         (data.folder() / name).string() + ": " + noise.error);
-    }
-    tables_.reset(new Tables{data.f2Maps(month), data.deciles(), noise.maps});
+    tables_.reset(new Tables{data.f2Maps(month), data.deciles(), data.noiseMaps(month)});
 }
 
 ItuReach::~ItuReach() = default;

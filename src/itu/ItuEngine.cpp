@@ -73,6 +73,8 @@ struct PathPlan::HourState {
     std::vector<ModePlan> f2Modes;
     FoF2Deciles deciles;
     double rop = 1;
+    double txLowGainDbi = 0;  // the antennas' gains at low angles, for the composite method
+    double rxLowGainDbi = 0;
 };
 
 PathPlan::PathPlan(PathRequest request, const IonosphereSource& source)
@@ -154,13 +156,38 @@ void PathPlan::prepareComposite() {
                             D);
 }
 
+PathPlan::Hour::Hour(const PathPlan& plan, double utcHours)
+    : plan_(&plan), state_(std::make_unique<HourState>()) {
+    plan.prepareHour(utcHours, *state_, summary_);
+}
+
+PathPlan::Hour::~Hour() = default;
+PathPlan::Hour::Hour(Hour&&) noexcept = default;
+PathPlan::Hour& PathPlan::Hour::operator=(Hour&&) noexcept = default;
+
+FrequencySignal PathPlan::Hour::signal(double frequencyMhz) const {
+    return plan_->signalAt(*state_, summary_, frequencyMhz);
+}
+
+HourPrediction PathPlan::Hour::predict(std::span<const double> frequenciesMhz) const {
+    HourPrediction out = summary_;
+    out.frequencies.reserve(frequenciesMhz.size());
+    for (double f : frequenciesMhz) out.frequencies.push_back(signal(f));
+    return out;
+}
+
+PathPlan::Hour PathPlan::hour(double utcHours) const {
+    return Hour(*this, utcHours);
+}
+
 HourPrediction PathPlan::predict(double utcHours, std::span<const double> frequenciesMhz) const {
+    return hour(utcHours).predict(frequenciesMhz);
+}
+
+void PathPlan::prepareHour(double utcHours, HourState& s, HourPrediction& out) const {
     const double D = distanceKm_;
     const int month = request_.month;
-    const double r12 = request_.r12;
-    HourPrediction out;
     out.utcHours = utcHours;
-    HourState s;
     s.utcHours = utcHours;
     const SolarDay sun = solarDay(month, utcHours);
     const double noonDeclinationRad = solarDay(month, 12).declinationRad;
@@ -357,8 +384,21 @@ HourPrediction PathPlan::predict(double utcHours, std::span<const double> freque
         }
     }
 
+    const double azimuth = 0;  // antennas face along the path
+    if (composite) {
+        s.txLowGainDbi = request_.txAntenna.lowAngleGainDbi(azimuth);
+        s.rxLowGainDbi = request_.rxAntenna.lowAngleGainDbi(azimuth);
+    }
+}
+
+FrequencySignal PathPlan::signalAt(const HourState& s, const HourPrediction& out, double f) const {
+    const double D = distanceKm_;
+    const double r12 = request_.r12;
+    const bool modeMethod = D <= 9000;
+    const bool composite = D >= 7000;
+    const double azimuth = 0;  // antennas face along the path
     // E-layer screening, by frequency, only up to 4000 km
-    auto screeningMhz = [&](const ModePlan& m, double f) {
+    auto screeningMhz = [&](const ModePlan& m) {
         if (D > 4000) return 0.0;
         auto height = [&](const ControlPoint& cp) {
             return f2ReflectionHeightKm({cp.f2.foF2Mhz, cp.foEMhz, cp.f2.m3000, r12}, f, m.hopKm);
@@ -369,88 +409,78 @@ HourPrediction PathPlan::predict(double utcHours, std::span<const double> freque
         return eScreeningMhz(foE, elevationAngleRad(m.hopKm, hr));
     };
 
-    const double azimuth = 0;  // antennas face along the path
-    double txLowGain = 0, rxLowGain = 0;
-    double rxLowElevationDeg = 0;
+    FrequencySignal sig;
+    sig.frequencyMhz = f;
+    if (modeMethod) {
+        // at most three E and six F2 modes
+        std::array<double, MaxEHops + MaxF2Hops> fields{}, powers{};
+        std::size_t count = 0;
+        sig.modes.reserve(s.eModes.size() + s.f2Modes.size());
+        double bestPower = -std::numeric_limits<double>::infinity();
+        auto addMode = [&](const ModePlan& m, double lmDb, double screening) {
+            double fv = f * std::cos(m.incidence110Rad);
+            double at = 0;
+            for (const Penetration& p : m.penetrations)
+                at += p.weight * penetrationFactor(p.foEMhz > 0 ? fv / p.foEMhz : 10.0);
+            at /= static_cast<double>(m.penetrations.size());
+            double li = absorptionLossDb(m.mode.hops, r12, at, f, m.gyroMhz, m.incidence110Rad);
+            ModeSignal ms;
+            ms.mode = m.mode;
+            ms.basicMufMhz = m.basicMufMhz;
+            ms.screeningMhz = screening;
+            ms.lossDb = basicTransmissionLossDb(f, m.slantKm, li + lmDb + m.fixedLossDb);
+            double elevationDeg = m.mode.elevationRad * DegreesPerRadian;
+            ms.fieldDbuV = modeFieldStrengthDbuV(request_.powerDbkW,
+                                                 request_.txAntenna.gainDbi(azimuth, elevationDeg),
+                                                 f, ms.lossDb);
+            ms.powerDbw =
+                powerFromField(ms.fieldDbuV, request_.rxAntenna.gainDbi(azimuth, elevationDeg), f);
+            fields[count] = ms.fieldDbuV;
+            powers[count] = ms.powerDbw;
+            ++count;
+            if (ms.powerDbw > bestPower) {
+                bestPower = ms.powerDbw;
+                sig.dominant = ms.mode;
+            }
+            sig.modes.push_back(ms);
+        };
+        // E: the lowest order (hops of at most 2000 km) and the higher orders up to three hops
+        for (const ModePlan& m : s.eModes) {
+            if (m.mode.hops == s.n0E && m.hopKm > 2000) break;
+            addMode(m, eAboveMufLossDb(f, m.basicMufMhz), 0);
+        }
+        // F2: the lowest order with hops of at most dmax and the higher orders, each unless
+        // the E layer screens it
+        for (const ModePlan& m : s.f2Modes) {
+            if (m.mode.hops == s.n0F2 && m.hopKm > s.dmaxKm) continue;
+            double fs = screeningMhz(m);
+            if (fs >= f) continue;
+            addMode(m, f2AboveMufLossDb(f, m.basicMufMhz, D), fs);
+        }
+        if (count > 0) {
+            sig.hasModeMethod = true;
+            sig.modeMethodDbuV = sumDb(std::span<const double>(fields.data(), count));
+        }
+        if (D <= 7000 && count > 0) {
+            sig.hasSignal = true;
+            sig.fieldDbuV = sig.modeMethodDbuV;
+            sig.powerDbw = sumDb(std::span<const double>(powers.data(), count));
+        }
+    }
     if (composite) {
-        txLowGain = request_.txAntenna.lowAngleGainDbi(azimuth);
-        rxLowGain = request_.rxAntenna.lowAngleGainDbi(azimuth, &rxLowElevationDeg);
+        const CompositeFigures& c = out.composite;
+        double scale = compositeScale(f, c.upperReferenceMhz, c.lowerReferenceMhz, c.gyroMhz);
+        sig.hasComposite = true;
+        sig.compositeDbuV = compositeFieldDbuV(c.freeSpaceDbuV, scale, request_.powerDbkW,
+                                               s.txLowGainDbi, c.focusingDb);
+        sig.fieldDbuV = D < 9000 ? interpolatedFieldDbuV(D, sig.modeMethodDbuV, sig.hasModeMethod,
+                                                         sig.compositeDbuV)
+                                 : sig.compositeDbuV;
+        sig.hasSignal = std::isfinite(sig.fieldDbuV);
+        sig.powerDbw = powerFromField(sig.fieldDbuV, s.rxLowGainDbi, f);
+        if (!sig.hasModeMethod || D >= 9000) sig.dominant = {Layer::F2, c.hops, c.elevationRad};
     }
-
-    out.frequencies.reserve(frequenciesMhz.size());
-    std::vector<double> fields, powers;
-    for (double f : frequenciesMhz) {
-        FrequencySignal sig;
-        sig.frequencyMhz = f;
-        if (modeMethod) {
-            fields.clear();
-            powers.clear();
-            double bestPower = -std::numeric_limits<double>::infinity();
-            auto addMode = [&](const ModePlan& m, double lmDb, double screening) {
-                double fv = f * std::cos(m.incidence110Rad);
-                double at = 0;
-                for (const Penetration& p : m.penetrations)
-                    at += p.weight * penetrationFactor(p.foEMhz > 0 ? fv / p.foEMhz : 10.0);
-                at /= static_cast<double>(m.penetrations.size());
-                double li = absorptionLossDb(m.mode.hops, r12, at, f, m.gyroMhz, m.incidence110Rad);
-                ModeSignal ms;
-                ms.mode = m.mode;
-                ms.basicMufMhz = m.basicMufMhz;
-                ms.screeningMhz = screening;
-                ms.lossDb = basicTransmissionLossDb(f, m.slantKm, li + lmDb + m.fixedLossDb);
-                double elevationDeg = m.mode.elevationRad * DegreesPerRadian;
-                ms.fieldDbuV = modeFieldStrengthDbuV(
-                    request_.powerDbkW, request_.txAntenna.gainDbi(azimuth, elevationDeg), f,
-                    ms.lossDb);
-                ms.powerDbw = powerFromField(ms.fieldDbuV,
-                                             request_.rxAntenna.gainDbi(azimuth, elevationDeg), f);
-                fields.push_back(ms.fieldDbuV);
-                powers.push_back(ms.powerDbw);
-                if (ms.powerDbw > bestPower) {
-                    bestPower = ms.powerDbw;
-                    sig.dominant = ms.mode;
-                }
-                sig.modes.push_back(ms);
-            };
-            // E: the lowest order (hops of at most 2000 km) and the higher orders up to three hops
-            for (const ModePlan& m : s.eModes) {
-                if (m.mode.hops == s.n0E && m.hopKm > 2000) break;
-                addMode(m, eAboveMufLossDb(f, m.basicMufMhz), 0);
-            }
-            // F2: the lowest order with hops of at most dmax and the higher orders, each unless
-            // the E layer screens it
-            for (const ModePlan& m : s.f2Modes) {
-                if (m.mode.hops == s.n0F2 && m.hopKm > s.dmaxKm) continue;
-                double fs = screeningMhz(m, f);
-                if (fs >= f) continue;
-                addMode(m, f2AboveMufLossDb(f, m.basicMufMhz, D), fs);
-            }
-            if (!fields.empty()) {
-                sig.hasModeMethod = true;
-                sig.modeMethodDbuV = sumDb(fields);
-            }
-            if (D <= 7000 && !powers.empty()) {
-                sig.hasSignal = true;
-                sig.fieldDbuV = sig.modeMethodDbuV;
-                sig.powerDbw = sumDb(powers);
-            }
-        }
-        if (composite) {
-            const CompositeFigures& c = out.composite;
-            double scale = compositeScale(f, c.upperReferenceMhz, c.lowerReferenceMhz, c.gyroMhz);
-            sig.hasComposite = true;
-            sig.compositeDbuV = compositeFieldDbuV(c.freeSpaceDbuV, scale, request_.powerDbkW,
-                                                   txLowGain, c.focusingDb);
-            sig.fieldDbuV = D < 9000 ? interpolatedFieldDbuV(D, sig.modeMethodDbuV,
-                                                             sig.hasModeMethod, sig.compositeDbuV)
-                                     : sig.compositeDbuV;
-            sig.hasSignal = std::isfinite(sig.fieldDbuV);
-            sig.powerDbw = powerFromField(sig.fieldDbuV, rxLowGain, f);
-            if (!sig.hasModeMethod || D >= 9000) sig.dominant = {Layer::F2, c.hops, c.elevationRad};
-        }
-        out.frequencies.push_back(std::move(sig));
-    }
-    return out;
+    return sig;
 }
 
 }  // namespace skyhop::itu

@@ -6,6 +6,7 @@
 // answers an hour for a list of frequencies.
 
 #include <array>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -87,19 +88,50 @@ struct HourPrediction {
 };
 
 class PathPlan {
+    struct HourState;
+
 public:
+    // One hour of the plan: what every frequency shares (control points, modes and their
+    // MUFs, absorption points) worked out once, then any frequency on demand, so that a search
+    // over frequencies pays only for those it looks at. The plan must outlive it.
+    class Hour {
+    public:
+        ~Hour();
+        Hour(Hour&&) noexcept;
+        Hour& operator=(Hour&&) noexcept;
+        Hour(const Hour&) = delete;
+        Hour& operator=(const Hour&) = delete;
+
+        // The hour without frequencies: its UTC, MUFs, lowest modes, dmax, composite figures.
+        const HourPrediction& summary() const { return summary_; }
+        // frequencyMhz 1.6 … 30; the same as predict() gives for it.
+        FrequencySignal signal(double frequencyMhz) const;
+        // The summary with these frequencies, in their order.
+        HourPrediction predict(std::span<const double> frequenciesMhz) const;
+
+    private:
+        friend class PathPlan;
+        Hour(const PathPlan& plan, double utcHours);
+        const PathPlan* plan_;
+        std::unique_ptr<HourState> state_;
+        HourPrediction summary_;
+    };
+
     // The source must outlive the plan.
     PathPlan(PathRequest request, const IonosphereSource& source);
 
     const PathGeometry& geometry() const { return path_; }
     const PathRequest& request() const { return request_; }
+    // utcHours 0 … 24.
+    Hour hour(double utcHours) const;
     // utcHours 0 … 24; frequencies 1.6 … 30 MHz.
     HourPrediction predict(double utcHours, std::span<const double> frequenciesMhz) const;
 
 private:
-    struct HourState;
     MagneticFigures magneticAt(double distanceKm) const;
     void prepareComposite();
+    void prepareHour(double utcHours, HourState& s, HourPrediction& out) const;
+    FrequencySignal signalAt(const HourState& s, const HourPrediction& hour, double f) const;
 
     PathRequest request_;
     const IonosphereSource& source_;

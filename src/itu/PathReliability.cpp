@@ -93,16 +93,16 @@ std::span<const double> PathReliability::lufGridMhz() {
     return grid;
 }
 
-std::optional<double> PathReliability::lowestUsableFrequencyMhz(const HourPrediction& gridHour,
-                                                                std::size_t first) const {
+std::optional<double> PathReliability::lowestUsableFrequencyMhz(
+    const MufSpread& muf, double utcHours,
+    const std::function<FrequencySignal(double frequencyMhz)>& signalAt) const {
     const std::span<const double> grid = lufGridMhz();
     const double minimum = request_.minReliabilityPercent;
     double belowMhz = 0;
     double belowPercent = 0;
     for (std::size_t i = 0; i < grid.size(); ++i) {
-        if (grid[i] > gridHour.muf.operationalUpperMhz) break;
-        const FrequencyOutlook o =
-            judge(gridHour.frequencies[first + i], gridHour.muf, gridHour.utcHours);
+        if (grid[i] > muf.operationalUpperMhz) break;
+        const FrequencyOutlook o = judge(signalAt(grid[i]), muf, utcHours);
         if (o.usable) {
             if (i == 0) return grid[0];
             // where the reliability crosses the minimum, linearly between the two steps
@@ -116,9 +116,24 @@ std::optional<double> PathReliability::lowestUsableFrequencyMhz(const HourPredic
     return std::nullopt;
 }
 
+std::optional<double> PathReliability::lowestUsableFrequencyMhz(const HourPrediction& gridHour,
+                                                                std::size_t first) const {
+    const std::span<const double> grid = lufGridMhz();
+    return lowestUsableFrequencyMhz(gridHour.muf, gridHour.utcHours, [&](double f) {
+        const auto step =
+            static_cast<std::size_t>(std::find(grid.begin(), grid.end(), f) - grid.begin());
+        return gridHour.frequencies[first + step];
+    });
+}
+
+std::optional<double> PathReliability::lowestUsableFrequencyMhz(const PathPlan::Hour& hour) const {
+    return lowestUsableFrequencyMhz(hour.summary().muf, hour.summary().utcHours,
+                                    [&](double f) { return hour.signal(f); });
+}
+
 std::optional<double> PathReliability::lowestUsableFrequencyMhz(const PathPlan& plan,
                                                                 double utcHours) const {
-    return lowestUsableFrequencyMhz(plan.predict(utcHours, lufGridMhz()), 0);
+    return lowestUsableFrequencyMhz(plan.hour(utcHours));
 }
 
 }  // namespace skyhop::itu

@@ -8,6 +8,7 @@
 // to its whole hour, so sun and noise agree (the ITU implementation's runs label as hour H what
 // both compute at UTC H − 1; give this step and the engine H − 1 to compare with them).
 
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -70,7 +71,15 @@ public:
     // on, so that one call of the plan gives them with the frequencies shown.
     std::optional<double> lowestUsableFrequencyMhz(const HourPrediction& gridHour,
                                                    std::size_t first = 0) const;
-    // The same with a call of the plan of its own.
+    // The same from the plan's hour, each step of the grid predicted only when the search
+    // reaches it (the steps above the first usable one cost nothing).
+    std::optional<double> lowestUsableFrequencyMhz(const PathPlan::Hour& hour) const;
+    // The same with signalAt(f) giving the signal at each step the search reaches, for a caller
+    // that adds its own antenna gains to the engine's; muf and utcHours are the hour's.
+    std::optional<double> lowestUsableFrequencyMhz(
+        const MufSpread& muf, double utcHours,
+        const std::function<FrequencySignal(double frequencyMhz)>& signalAt) const;
+    // The same with an hour of the plan of its own.
     std::optional<double> lowestUsableFrequencyMhz(const PathPlan& plan, double utcHours) const;
     // 1.6 … 30 MHz in 1 MHz steps, 30 MHz the last.
     static std::span<const double> lufGridMhz();

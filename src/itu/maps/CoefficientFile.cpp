@@ -1,5 +1,6 @@
 #include "itu/maps/CoefficientFile.h"
 
+#include <algorithm>
 #include <cassert>
 #include <charconv>
 #include <cmath>
@@ -73,20 +74,28 @@ const CoefficientBlock* CoefficientFile::find(std::string_view name) const {
     return nullptr;
 }
 
-struct CoefficientFileParser {
-    CoefficientFileResult result;
+// The first pass: the title, the block headers and the file's limits; the values' lines are
+// only noted.
+struct CoefficientIndexer {
+    CoefficientFileIndexResult result;
     std::size_t lineNumber = 0;
     std::size_t fileValues = 0;
-    std::size_t expected = 0;  // values the open block still lacks
+    std::size_t offset = 0;  // of the line being read
 
     bool fail(const std::string& reason) {
         result.error = "line " + std::to_string(lineNumber) + ": " + reason;
         result.errorLine = lineNumber;
-        result.file = CoefficientFile();
+        result.index = CoefficientFileIndex();
         return false;
     }
 
-    CoefficientBlock& open() { return result.file.blocks_.back(); }
+    std::vector<CoefficientFileIndex::Entry>& entries() { return result.index.entries_; }
+
+    bool known(std::string_view name) {
+        for (const CoefficientFileIndex::Entry& e : entries())
+            if (e.name == name) return true;
+        return false;
+    }
 
     // `month =  1 ITU Ionospheric coefficients`
     bool title(std::string_view line) {
@@ -102,26 +111,24 @@ struct CoefficientFileParser {
         if (!parseCount(line.substr(0, digits), month) || month < 1 || month > 12) {
             return fail("month in the title is not 1 … 12");
         }
-        result.file.month_ = static_cast<int>(month);
+        result.index.month_ = static_cast<int>(month);
         return true;
     }
 
     // `xf2(13,76,2)`
-    bool header(std::string_view line) {
+    bool header(std::string_view line, std::size_t next) {
         line = trim(line);
         std::size_t nameEnd = 0;
         while (nameEnd < line.size() && isNameChar(line[nameEnd])) ++nameEnd;
         if (nameEnd == 0 || nameEnd >= line.size() || line[nameEnd] != '(' || line.back() != ')') {
             return fail("expected a block header `name(d1,…)`, got `" + std::string(line) + "`");
         }
-        if (result.file.blocks_.size() == kMaxBlocks) {
+        if (entries().size() == kMaxBlocks) {
             return fail("the file holds more than " + std::to_string(kMaxBlocks) + " blocks");
         }
-        CoefficientBlock block;
+        CoefficientFileIndex::Entry block;
         block.name = std::string(line.substr(0, nameEnd));
-        if (result.file.find(block.name) != nullptr) {
-            return fail("block " + block.name + " appears twice");
-        }
+        if (known(block.name)) return fail("block " + block.name + " appears twice");
         std::string_view list = line.substr(nameEnd + 1, line.size() - nameEnd - 2);
         std::size_t count = 1;
         while (true) {
@@ -141,14 +148,71 @@ struct CoefficientFileParser {
         }
         fileValues += count;
         if (fileValues > kMaxFileValues) return fail("the file holds too many values");
-        block.values.reserve(count);
-        expected = count;
-        result.file.blocks_.push_back(std::move(block));
+        block.count = count;
+        block.firstLine = lineNumber + 1;
+        block.begin = next;
+        close(offset);
+        entries().push_back(std::move(block));
         return true;
     }
 
-    bool values(std::string_view line) {
-        CoefficientBlock& block = open();
+    // The open block's values end where the line at `at` starts.
+    void close(std::size_t at) {
+        if (entries().empty()) return;
+        entries().back().end = at;
+        entries().back().endLine = lineNumber;
+    }
+
+    bool line(std::string_view text, std::size_t next) {
+        ++lineNumber;
+        if (lineNumber == 1) return title(text);
+        if (trim(text).empty()) return true;
+        // A letter starts a header; a digit, sign or point starts a value.
+        const char first = trim(text).front();
+        const bool isHeader = (first >= 'a' && first <= 'z') || (first >= 'A' && first <= 'Z');
+        if (isHeader) return header(text, next);
+        if (entries().empty()) return fail("values before the first block header");
+        return true;
+    }
+
+    void index(std::string text) {
+        // The files end with the DOS end-of-file mark (Ctrl-Z) after their last line.
+        while (!text.empty() && text.back() == '\x1a') text.pop_back();
+        result.index.text_ = std::move(text);
+        const std::string_view all = result.index.text_;
+        while (offset < all.size()) {
+            const std::size_t end = all.find('\n', offset);
+            const std::size_t next = end == std::string_view::npos ? all.size() : end + 1;
+            if (!line(all.substr(offset, end == std::string_view::npos ? end : end - offset),
+                      next)) {
+                return;
+            }
+            offset = next;
+        }
+        if (lineNumber == 0) {
+            lineNumber = 1;
+            fail("the file is empty");
+        } else if (entries().empty()) {
+            fail("the file holds no block");
+        } else {
+            close(all.size());
+        }
+    }
+};
+
+// The second pass over one block's lines: its values, each a finite number, exactly its count.
+struct BlockReader {
+    std::size_t lineNumber = 0;
+    std::string error;
+    std::size_t errorLine = 0;
+
+    bool fail(const std::string& reason) {
+        error = "line " + std::to_string(lineNumber) + ": " + reason;
+        errorLine = lineNumber;
+        return false;
+    }
+
+    bool values(std::string_view line, CoefficientBlock& block, std::size_t count) {
         while (true) {
             line = trim(line);
             if (line.empty()) return true;
@@ -159,61 +223,87 @@ struct CoefficientFileParser {
             if (!parseNumber(token, value)) {
                 return fail("block " + block.name + ": bad number `" + std::string(token) + "`");
             }
-            if (expected == 0) {
-                return fail("block " + block.name + " has more than its " +
-                            std::to_string(block.values.size()) + " values");
+            if (block.values.size() == count) {
+                return fail("block " + block.name + " has more than its " + std::to_string(count) +
+                            " values");
             }
             block.values.push_back(value);
-            --expected;
             line.remove_prefix(end);
         }
     }
 
-    bool unfinished() {
-        const CoefficientBlock& block = open();
-        return fail("block " + block.name + " ends after " + std::to_string(block.values.size()) +
-                    " of " + std::to_string(block.values.size() + expected) + " values");
-    }
-
-    bool line(std::string_view text) {
-        ++lineNumber;
-        if (lineNumber == 1) return title(text);
-        if (trim(text).empty()) return true;
-        // A letter starts a header; a digit, sign or point starts a value.
-        const char first = trim(text).front();
-        const bool isHeader = (first >= 'a' && first <= 'z') || (first >= 'A' && first <= 'Z');
-        if (isHeader) {
-            if (!result.file.blocks_.empty() && expected > 0) return unfinished();
-            return header(text);
-        }
-        if (result.file.blocks_.empty()) return fail("values before the first block header");
-        return values(text);
-    }
-
-    void parse(std::string_view text) {
-        // The files end with the DOS end-of-file mark (Ctrl-Z) after their last line.
-        while (!text.empty() && text.back() == '\x1a') text.remove_suffix(1);
+    bool read(std::string_view text, std::size_t firstLine, std::size_t endLine,
+              CoefficientBlock& block, std::size_t count) {
+        block.values.reserve(count);
+        lineNumber = firstLine - 1;
         while (!text.empty()) {
+            ++lineNumber;
             const std::size_t end = text.find('\n');
-            if (!line(text.substr(0, end))) return;
+            if (!values(text.substr(0, end), block, count)) return false;
             if (end == std::string_view::npos) break;
             text.remove_prefix(end + 1);
         }
-        if (lineNumber == 0) {
-            lineNumber = 1;
-            fail("the file is empty");
-        } else if (result.file.blocks_.empty()) {
-            fail("the file holds no block");
-        } else if (expected > 0) {
-            unfinished();
+        if (block.values.size() < count) {
+            lineNumber = endLine;
+            return fail("block " + block.name + " ends after " +
+                        std::to_string(block.values.size()) + " of " + std::to_string(count) +
+                        " values");
         }
+        return true;
     }
 };
 
+CoefficientFileIndexResult CoefficientFileIndex::index(std::string text) {
+    CoefficientIndexer indexer;
+    indexer.index(std::move(text));
+    return std::move(indexer.result);
+}
+
+CoefficientFileResult CoefficientFileIndex::readEntries(
+    const std::vector<const Entry*>& entries) const {
+    CoefficientFileResult result;
+    result.file.month_ = month_;
+    result.file.blocks_.reserve(entries.size());
+    const std::string_view text = text_;
+    for (const Entry* e : entries) {
+        CoefficientBlock block;
+        block.name = e->name;
+        block.dims = e->dims;
+        BlockReader reader;
+        if (!reader.read(text.substr(e->begin, e->end - e->begin), e->firstLine, e->endLine, block,
+                         e->count)) {
+            result.error = reader.error;
+            result.errorLine = reader.errorLine;
+            result.file = CoefficientFile();
+            return result;
+        }
+        result.file.blocks_.push_back(std::move(block));
+    }
+    return result;
+}
+
+CoefficientFileResult CoefficientFileIndex::read(std::span<const std::string_view> names) const {
+    std::vector<const Entry*> wanted;
+    for (const Entry& e : entries_)
+        if (std::find(names.begin(), names.end(), e.name) != names.end()) wanted.push_back(&e);
+    return readEntries(wanted);
+}
+
+CoefficientFileResult CoefficientFileIndex::readAll() const {
+    std::vector<const Entry*> all;
+    for (const Entry& e : entries_) all.push_back(&e);
+    return readEntries(all);
+}
+
 CoefficientFileResult parseCoefficientFile(std::string_view text) {
-    CoefficientFileParser parser;
-    parser.parse(text);
-    return std::move(parser.result);
+    const CoefficientFileIndexResult indexed = CoefficientFileIndex::index(std::string(text));
+    if (!indexed.ok()) {
+        CoefficientFileResult result;
+        result.error = indexed.error;
+        result.errorLine = indexed.errorLine;
+        return result;
+    }
+    return indexed.index.readAll();
 }
 
 }  // namespace skyhop::itu

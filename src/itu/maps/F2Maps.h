@@ -12,6 +12,7 @@
 #include <array>
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "itu/maps/CoefficientFile.h"
@@ -49,6 +50,8 @@ struct F2MapsResult;
 
 class F2Maps {
 public:
+    // The blocks of the coefficient file that the maps are made of.
+    static constexpr std::array<std::string_view, 4> kBlocks{"if2", "xf2", "ifm3", "xfm3"};
     // The maps from a parsed coefficient file; `error` names the block that is missing or
     // does not match its index block (if2 for xf2, ifm3 for xfm3).
     static F2MapsResult fromFile(const CoefficientFile& file);

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "itu/maps/CoefficientFile.h"
 
@@ -64,6 +65,10 @@ struct AtmosphericNoiseMapsResult {
     std::string error;  // empty when the maps were read
     bool ok() const { return error.empty(); }
 };
+
+// The blocks of the monthly coefficient file that the maps are made of.
+inline constexpr std::array<std::string_view, 4> kAtmosphericNoiseBlocks{"fakp", "fakabp", "dud",
+                                                                         "fam"};
 
 // The maps of a parsed monthly coefficient file; `error` names a block that is missing or not
 // of its dimensions, e.g. "fam(14,12) is missing".

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
+#include <string_view>
 
 #include "StationFiles.h"
 #include "itu/maps/CoefficientFile.h"
@@ -94,6 +96,46 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedCase{"mark inside", "month = 1\na(2)\n 1\x1a\n 2\n", 3, "bad number"},
         DamagedCase{"name twice", "month = 1\na(1)\n 1\na(1)\n 2\n", 4, "twice"},
         DamagedCase{"too many blocks", manyBlocks(1001), 2 + 2 * 1000, "more than 1000 blocks"}));
+
+// The index checks the title and headers at once and a block's values when the block is read:
+// damage in a block the reader does not ask for stays unread, and the block that holds it is
+// reported, at the line and in the words of the whole parse, as soon as it is read.
+struct DamagedBlockCase {
+    const char* what;
+    std::string text;  // block a sound, block b damaged
+    std::size_t line;
+};
+
+class DamagedBlockRead : public testing::TestWithParam<DamagedBlockCase> {};
+
+TEST_P(DamagedBlockRead, IsReportedWhenTheBlockIsRead) {
+    const DamagedBlockCase& c = GetParam();
+    const CoefficientFileIndexResult indexed = CoefficientFileIndex::index(c.text);
+    ASSERT_TRUE(indexed.ok()) << c.what << ": " << indexed.error;
+    const std::array<std::string_view, 1> a{"a"}, b{"b"};
+    const CoefficientFileResult sound = indexed.index.read(a);
+    ASSERT_TRUE(sound.ok()) << c.what << ": " << sound.error;
+    ASSERT_EQ(sound.file.blocks().size(), 1u);
+    EXPECT_DOUBLE_EQ((*sound.file.find("a"))(1), 2.0);
+    EXPECT_EQ(sound.file.find("b"), nullptr);
+
+    const CoefficientFileResult whole = parseCoefficientFile(c.text);
+    for (const CoefficientFileResult& damaged : {indexed.index.read(b), indexed.index.readAll()}) {
+        EXPECT_FALSE(damaged.ok()) << c.what;
+        EXPECT_EQ(damaged.errorLine, c.line) << c.what << ": " << damaged.error;
+        EXPECT_EQ(damaged.error, whole.error) << c.what;
+        EXPECT_TRUE(damaged.file.blocks().empty()) << c.what;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DamagedBlockRead,
+    testing::Values(
+        DamagedBlockCase{"bad number", "month = 1\na(2)\n 1 2\nb(2)\n 1 x\n", 5},
+        DamagedBlockCase{"too many", "month = 1\nb(1)\n 1\n\n 2\na(2)\n 1 2\n", 5},
+        DamagedBlockCase{"too few before a header", "month = 1\nb(3)\n 1 2\na(2)\n 1 2\n", 4},
+        DamagedBlockCase{"truncated at the end", "month = 1\na(2)\n 1 2\nb(3)\n 1\n 2", 6},
+        DamagedBlockCase{"truncated, end mark", "month = 1\na(2)\n 1 2\nb(3)\n 1\n\x1a", 5}));
 
 // Every shipped month parses and holds the blocks the engine reads, in their shapes.
 TEST(CoefficientFile, ShippedMonthsHoldTheMapsAndNoiseBlocks) {
