@@ -185,6 +185,8 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusalCase{"station set 25m.tx.height 10", "no setting '25m.tx.height'"},
                       RefusalCase{"station set 20m.up.height 10", "no setting"},
                       RefusalCase{"station set colour 3", "no setting 'colour'"},
+                      RefusalCase{"station sett power 5",
+                                  "unknown command 'sett' (did you mean 'set'?)"},
                       RefusalCase{"home 95,10", "WHERE '95,10' is not a position"},
                       RefusalCase{"home ZZ9ZZ", "ZZ9ZZ"}),
     [](const auto& testCase) {
