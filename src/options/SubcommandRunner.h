@@ -132,6 +132,7 @@ inline std::string parseErrorMessage(const CLI::App& app, const CLI::ParseError&
              .empty();
     if (!subcommands.empty() && !extras.empty() && !positionals) {
         std::vector<std::string> names;
+        names.reserve(subcommands.size());
         for (const CLI::App* sub : subcommands) names.push_back(sub->get_name());
         if (!std::any_of(subcommands.begin(), subcommands.end(),
                          [](const CLI::App* sub) { return sub->parsed(); }))
