@@ -5,7 +5,6 @@
 #include <sstream>
 
 #include "base/FatalError.h"
-#include "base/HourList.h"
 #include "base/RegularFile.h"
 #include "frontend/MachineClock.h"
 #include "itu/AntennaPattern.h"
@@ -57,12 +56,8 @@ PredictionQuery ituQuery(const Station& station, const ItuPredictRequest& reques
 std::vector<HourOfDay> ituPredictHours(const Station& station, const ItuPredictRequest& request) {
     const Engine& engine = *engineNamed("itu");
     const PredictionQuery q = ituQuery(station, request);
-    if (request.hours) {
-        // the whole hours of the home's local date
-        const int year = dateTextYear(request.when.dateText, machineUtc().year);
-        const CivilDate date{year, q.month, static_cast<int>(q.day)};
-        return predictDay(station, engine, q, hourList(HourDay::Local, date, q.home.lon));
-    }
+    if (request.hours)
+        return predictDay(station, engine, q, ituDayHours(request.date, machineUtc(), q.home.lon));
     return {{ListedHour{}, request.when.timeText.substr(0, 5), engine.predict(station, q)}};
 }
 

@@ -11,6 +11,7 @@
 #include "core/GeoPoint.h"
 #include "geo/DateTimeText.h"
 #include "options/ModeOptions.h"
+#include "options/TimeOptions.h"
 #include "service/ItuEngine.h"
 #include "service/Predictions.h"
 
@@ -22,7 +23,8 @@ struct ItuPredictRequest {
     GeoPoint home;  // degrees, east positive
     GeoPoint dx;
     bool longPath = false;
-    SelectedDateTime when;  // the home's local date and time texts
+    SelectedDateTime when;           // the home's local date and time texts
+    std::optional<OptionDate> date;  // with hours, the date as given (none: the home clock's)
     float sunspotNumber = 0;
     std::vector<double> frequenciesMhz = ituDefaultFrequencies();
     std::optional<double> powerWatts;  // default SKYHOP.DEF's

@@ -63,6 +63,7 @@ ItuPredictRequest ituRequest(const PredictRequest& request, const Station& stati
     r.dx = {dx.latitude, dx.longitude};
     r.longPath = request.longPath;
     r.when = texts;
+    r.date = request.when.date;
     r.sunspotNumber = ssn;
     r.hours = hours;
     return r;
