@@ -362,6 +362,18 @@ TEST_F(StationApiTest, PicturesOfTheMapWithAndWithoutPathAndTheChart) {
         api->get("/chart.png", {{"to", "35.7,-139.7"}, {"date", "06-21"}, {"local", "1"}});
     EXPECT_TRUE(isPng(local));
     EXPECT_NE(local.body, chart.body);
+    // The ITU engine's chart for a mode is the one predict --engine itu --chart draws.
+    const ApiReply itu =
+        api->get("/chart.png",
+                 {{"to", "35.7,-139.7"}, {"date", "06-21"}, {"engine", "itu"}, {"mode", "FT8"}});
+    ASSERT_EQ(itu.status, 200) << itu.body;
+    const ScratchDirectory scratch;
+    const ProgramRun run = runProgram(words("predict --to 35.7,-139.7 --date 06-21 --hours "
+                                            "--engine itu --mode FT8 --chart " +
+                                            (scratch / "itu.png").string()),
+                                      {.directory = fixtureStation()});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(itu.body, scratch.read("itu.png"));
 }
 
 TEST_F(StationApiTest, AnswersAreCachedForTheMinuteAndWithinBounds) {
