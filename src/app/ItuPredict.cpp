@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "base/FatalError.h"
+#include "base/HourList.h"
 #include "base/RegularFile.h"
 #include "frontend/MachineClock.h"
 #include "itu/AntennaPattern.h"
@@ -56,8 +57,13 @@ PredictionQuery ituQuery(const Station& station, const ItuPredictRequest& reques
 std::vector<HourOfDay> ituPredictHours(const Station& station, const ItuPredictRequest& request) {
     const Engine& engine = *engineNamed("itu");
     const PredictionQuery q = ituQuery(station, request);
-    if (request.hours)
-        return predictDay(station, engine, q, ituDayHours(request.date, machineUtc(), q.home.lon));
+    if (request.hours) {
+        if (!request.day.empty()) return predictDay(station, engine, q, request.day);
+        // the whole hours of the home's local date
+        const int year = dateTextYear(request.when.dateText, machineUtc().year);
+        const CivilDate date{year, q.month, static_cast<int>(q.day)};
+        return predictDay(station, engine, q, hourList(HourDay::Local, date, q.home.lon));
+    }
     return {{ListedHour{}, request.when.timeText.substr(0, 5), engine.predict(station, q)}};
 }
 
@@ -65,16 +71,14 @@ nlohmann::ordered_json ituPredictionJson(const Station& station, const ItuPredic
     const std::vector<HourOfDay> hours = ituPredictHours(station, request);
     const int year = dateTextYear(request.when.dateText, machineUtc().year);
     if (!request.hours) return ituPredictionJson(hours.front().prediction, year);
-    return ituHoursJson(hours, year);
+    return ituHoursJson(hours);
 }
 
 std::vector<std::string> ituPredictionText(const Station& station,
                                            const ItuPredictRequest& request) {
-    std::vector<HourOfDay> hours = ituPredictHours(station, request);
-    std::vector<PathPrediction> predictions;
-    predictions.reserve(hours.size());
-    for (HourOfDay& h : hours) predictions.push_back(std::move(h.prediction));
-    return ituPredictionText(predictions);
+    const std::vector<HourOfDay> hours = ituPredictHours(station, request);
+    if (request.hours) return ituPredictionText(hours);
+    return ituPredictionText(std::vector<PathPrediction>{hours.front().prediction});
 }
 
 std::vector<double> parseFrequencies(const std::string& text) {

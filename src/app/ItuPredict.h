@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "base/HourList.h"
 #include "core/GeoPoint.h"
 #include "geo/DateTimeText.h"
 #include "options/ModeOptions.h"
-#include "options/TimeOptions.h"
 #include "service/ItuEngine.h"
 #include "service/Predictions.h"
 
@@ -23,20 +23,21 @@ struct ItuPredictRequest {
     GeoPoint home;  // degrees, east positive
     GeoPoint dx;
     bool longPath = false;
-    SelectedDateTime when;           // the home's local date and time texts
-    std::optional<OptionDate> date;  // with hours, the date as given (none: the home clock's)
+    SelectedDateTime when;  // the home's local date and time texts
     float sunspotNumber = 0;
     std::vector<double> frequenciesMhz = ituDefaultFrequencies();
     std::optional<double> powerWatts;  // default SKYHOP.DEF's
     std::string antennas = "station";  // station, isotropic, FILE or FILE,FILE
-    bool hours = false;                // 00:00 … 23:00 local of the date
+    bool hours = false;                // the hours of a day instead of the one time
+    std::vector<ListedHour> day;       // with hours: those (base/HourList); empty: the local date's
     ModeChoice mode;                   // --mode (or --snr, --bandwidth) and --noise
 };
 
 // The engine's query for the request: FatalError for an antenna file that cannot be read or
 // parsed (file and line).
 PredictionQuery ituQuery(const Station& station, const ItuPredictRequest& request);
-// The hours asked: the one time, or with hours the 24 whole hours of the date.
+// The hours asked: the one time, or with hours those of the day (each at its own local date and
+// time).
 std::vector<HourOfDay> ituPredictHours(const Station& station, const ItuPredictRequest& request);
 
 // The prediction as JSON (an object, or with hours one whose `hours` lists them, each with its

@@ -80,36 +80,31 @@ PredictionOutcome runTarget(Program& program, const DxOption& to) {
 }
 
 // Every hour of the request's day (the UTC date of the request's moment, when it gives none) for
-// its DX; with the ITU engine the hours and the query of predict --engine itu --hours.
+// its DX, by the engine asked for.
 struct RequestHours {
     DxStation dx;
     SunspotUsed sunspots;
     std::vector<HourOfDay> hours;
-    int year = 0;  // of the first hour's local date
 };
 RequestHours everyHour(const AnswerContext& context, const DayQuery& q, const EngineQuery& e) {
     const Station& station = context.station;
-    const float homeLon = station.defaults.homeLongitude;
+    const std::vector<ListedHour> listed =
+        dayHours(q.date, q.day, context.moment.utc, station.defaults.homeLongitude);
+    const LocalTime& day = listed.front().listed();
     RequestHours out;
+    out.sunspots = chooseSunspots(q.ssn, station.defaults.sunspotNumber, day.year, day.month);
     out.dx = requestDx(q.to);
     const GeoPoint dx{out.dx.latitude, out.dx.longitude};
     const PathMode mode = q.longPath ? PathMode::Long : PathMode::Short;
-    if (e.itu) {
-        const std::vector<ListedHour> listed = ituDayHours(q.date, context.moment.utc, homeLon);
-        out.sunspots = sunspotsFor(q.ssn, station.defaults.sunspotNumber,
-                                   q.date ? q.date->dateText() : std::string(), context.moment.utc);
-        PredictionQuery query = predictionQuery(
-            station, dx, mode, {listed.front().localDateText(), listed.front().localTimeText()},
-            out.sunspots.ssn);
-        query.operating = e.mode;
-        out.hours = predictDay(station, *engineNamed("itu"), query, listed);
-        out.year = listed.front().local.year;
+    if (!e.itu) {
+        out.hours = predictDay(station, classicEngine(), dx, mode, listed, out.sunspots.ssn);
         return out;
     }
-    const std::vector<ListedHour> listed = dayHours(q.date, q.day, context.moment.utc, homeLon);
-    const LocalTime& day = listed.front().listed();
-    out.sunspots = chooseSunspots(q.ssn, station.defaults.sunspotNumber, day.year, day.month);
-    out.hours = predictDay(station, classicEngine(), dx, mode, listed, out.sunspots.ssn);
+    PredictionQuery query = predictionQuery(
+        station, dx, mode, {listed.front().localDateText(), listed.front().localTimeText()},
+        out.sunspots.ssn);
+    query.operating = e.mode;
+    out.hours = predictDay(station, *engineNamed("itu"), query, listed);
     return out;
 }
 
@@ -158,7 +153,7 @@ ApiReply hoursAnswer(const AnswerContext& context, const RequestParameters& para
     const DayQuery q = params.dayQuery();
     const EngineQuery e = params.engineQuery();
     const RequestHours r = everyHour(context, q, e);
-    if (e.itu) return {200, kJsonType, ituHoursJson(r.hours, r.year).dump(2) + '\n'};
+    if (e.itu) return {200, kJsonType, ituHoursJson(r.hours).dump(2) + '\n'};
     return jsonReply(hoursJson(r.hours, r.sunspots.source, q.to.named));
 }
 
@@ -177,8 +172,7 @@ ApiReply openAnswer(const AnswerContext& context, const RequestParameters& param
         ask.band = band;
         ask.mode = e.mode;
         ask.threads = 1;  // the server's workers are its parallelism
-        return jsonReply(
-            ituOpenAnswer(station, ask, sunspots, dateTextYear(ask.texts.dateText, clock.year)));
+        return jsonReply(ituOpenAnswer(station, ask, sunspots));
     }
     std::vector<OpenStation> open = findOpenStations(
         station, classicEngine(), q.longPath ? PathMode::Long : PathMode::Short,

@@ -118,11 +118,6 @@ std::vector<PathPrediction> ItuEngine::predictTimes(
     return out;
 }
 
-std::vector<ListedHour> ituDayHours(const std::optional<OptionDate>& date, const LocalTime& utcNow,
-                                    float homeLongitudeEast) {
-    return dayHours(date, HourDay::Local, utcNow, homeLongitudeEast);
-}
-
 const ItuDetail& ituDetail(const PathPrediction& prediction) {
     return std::get<ItuDetail>(prediction.detail);
 }

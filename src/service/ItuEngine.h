@@ -5,12 +5,8 @@
 // MUF with its spread and the mode's LUF. Its data are the process's (processItuData), the
 // month's files read at its first question; a missing or damaged file is a FatalError.
 
-#include <optional>
 #include <vector>
 
-#include "base/HourList.h"
-#include "base/LocalTime.h"
-#include "options/TimeOptions.h"
 #include "service/Engine.h"
 
 namespace skyhop {
@@ -28,12 +24,6 @@ public:
 
 // The ten amateur bands 160 … 10 m, MHz: the frequencies of a query that names none.
 const std::vector<double>& ituDefaultFrequencies();
-
-// The hours the ITU engine's day runs over at the doors (predict --engine itu --hours, the API's
-// hours and chart with engine=itu): the whole hours of the home's local date `date`, or of the
-// home clock's date at utcNow when none is given.
-std::vector<ListedHour> ituDayHours(const std::optional<OptionDate>& date, const LocalTime& utcNow,
-                                    float homeLongitudeEast);
 
 // The ITU detail of a prediction; the prediction must come from the ITU engine.
 const ItuDetail& ituDetail(const PathPrediction& prediction);
