@@ -8,7 +8,9 @@
 #include "app/ItuData.h"
 #include "app/ItuModeOutput.h"
 #include "base/FatalError.h"
+#include "base/FixedText.h"
 #include "base/RegularFile.h"
+#include "base/StridedThreads.h"
 #include "core/BandTable.h"
 #include "frontend/MachineClock.h"
 #include "itu/AntennaPattern.h"
@@ -26,6 +28,8 @@ namespace skyhop {
 namespace {
 
 constexpr std::size_t kMaxAntennaFileBytes = 2u << 20;
+// The day's hours are shared among this many threads.
+constexpr std::size_t kHourThreads = 8;
 // dBW of 0.5 µV across 50 Ω, the reference of the S-meter readings: 5e-15 W
 constexpr double kMeterReferenceDbw = -143.0;
 
@@ -103,7 +107,10 @@ std::vector<HourRun> predictHours(const Station& station, const ItuPredictReques
     }
     const DerivedDateTime first = deriveDateTime(times.front());
     const int month = ((first.monthIndex % 12) + 12) % 12 + 1;
-    itu::MapsIonosphere source(data.f2Maps(month), data.deciles(), request.sunspotNumber);
+    const itu::F2Maps& maps = data.f2Maps(month);
+    const itu::DecileFactorTables& deciles = data.deciles();
+    const itu::AtmosphericNoiseMaps& noise = data.noiseMaps(month);
+    const itu::ModeRequest mode = modeRequest(request.mode);
     const Antennas chosen = antennas(request.antennas);
     itu::PathRequest path;
     path.tx = itu::latLonDegrees(request.home.lat, request.home.lon);
@@ -118,10 +125,6 @@ std::vector<HourRun> predictHours(const Station& station, const ItuPredictReques
 
     // SKYHOP.DEF's antennas are a gain at each end, the same in every direction: the field and
     // power of the isotropic plan with the gains added
-    const itu::PathPlan plan(path, source);
-    // each signal judged for the mode against the noise at the receiver
-    const itu::PathReliability judge(plan.geometry(), data.noiseMaps(month),
-                                     modeRequest(request.mode));
     auto withGains = [&](itu::FrequencySignal& s) {
         s.modes.clear();
         if (!chosen.fromStation) return;
@@ -129,25 +132,40 @@ std::vector<HourRun> predictHours(const Station& station, const ItuPredictReques
         s.fieldDbuV += txGain;
         s.powerDbw += txGain + rxGain;
     };
-    std::vector<HourRun> runs;
-    for (const SelectedDateTime& t : times) {
-        const DerivedDateTime derived = deriveDateTime(t);
-        const double utc =
-            gmtFromLocalTime(derived.hours, static_cast<float>(request.home.lon), month);
-        const itu::PathPlan::Hour hour = plan.hour(utc);
-        HourRun run{
-            t.timeText.substr(0, 5), derived, utc, hour.predict(request.frequenciesMhz), {}, {}};
-        for (itu::FrequencySignal& s : run.prediction.frequencies) withGains(s);
-        // the mode's LUF: the grid's steps predicted as far as the search goes
-        run.lufMhz = judge.lowestUsableFrequencyMhz(hour.summary().muf, utc, [&](double f) {
-            itu::FrequencySignal s = hour.signal(f);
-            withGains(s);
-            return s;
-        });
-        run.outlook = judge.judge(run.prediction);
-        runs.push_back(std::move(run));
-    }
-    distanceKm = plan.geometry().distanceKm;
+    // The hours do not depend on each other: a few threads take a share of them each, every
+    // share with a source and plan of its own (a source keeps the points it was asked about).
+    // Each hour's figures are the same whichever share works them out.
+    std::vector<HourRun> runs(times.size());
+    const std::size_t shares = std::min(times.size(), kHourThreads);
+    forEachStrided(shares, shares, [&](std::size_t share) {
+        const itu::MapsIonosphere source(maps, deciles, request.sunspotNumber);
+        const itu::PathPlan plan(path, source);
+        // each signal judged for the mode against the noise at the receiver
+        const itu::PathReliability judge(plan.geometry(), noise, mode);
+        for (std::size_t i = share; i < times.size(); i += shares) {
+            const SelectedDateTime& t = times[i];
+            const DerivedDateTime derived = deriveDateTime(t);
+            const double utc =
+                gmtFromLocalTime(derived.hours, static_cast<float>(request.home.lon), month);
+            const itu::PathPlan::Hour hour = plan.hour(utc);
+            HourRun run{t.timeText.substr(0, 5),
+                        derived,
+                        utc,
+                        hour.predict(request.frequenciesMhz),
+                        {},
+                        {}};
+            for (itu::FrequencySignal& s : run.prediction.frequencies) withGains(s);
+            // the mode's LUF: the grid's steps predicted as far as the search goes
+            run.lufMhz = judge.lowestUsableFrequencyMhz(hour.summary().muf, utc, [&](double f) {
+                itu::FrequencySignal s = hour.signal(f);
+                withGains(s);
+                return s;
+            });
+            run.outlook = judge.judge(run.prediction);
+            runs[i] = std::move(run);
+        }
+    });
+    distanceKm = itu::makePath(path.tx, path.rx, path.longPath).distanceKm;
     return runs;
 }
 
@@ -269,20 +287,27 @@ std::vector<std::string> ituPredictionText(const Station& station,
         lines.push_back("     MHz  dBuV/m     dBW  S-meter  mode         " + outlookHeader());
         for (std::size_t i = 0; i < run.prediction.frequencies.size(); ++i) {
             const itu::FrequencySignal& s = run.prediction.frequencies[i];
+            // "  %6.3f  %6.1f  %6.1f  %-7s  %-12s", the mode "%d%s %.1f deg"
+            std::string text = "  ";
+            appendFixed(text, s.frequencyMhz, 3, 6);
             if (!s.hasSignal) {
-                std::snprintf(line, sizeof line, "  %6.3f       -       -  -        %-12s",
-                              s.frequencyMhz, "no mode");
+                text += "       -       -  -        ";
+                appendPadded(text, "no mode", 12);
             } else {
-                const std::string meter =
-                    sMeterReading(static_cast<float>(s.powerDbw - kMeterReferenceDbw));
-                char mode[32];
-                std::snprintf(mode, sizeof mode, "%d%s %.1f deg", s.dominant.hops,
-                              layerName(s.dominant.layer),
-                              s.dominant.elevationRad * 180 / 3.14159265358979);
-                std::snprintf(line, sizeof line, "  %6.3f  %6.1f  %6.1f  %-7s  %-12s",
-                              s.frequencyMhz, s.fieldDbuV, s.powerDbw, meter.c_str(), mode);
+                text += "  ";
+                appendFixed(text, s.fieldDbuV, 1, 6);
+                text += "  ";
+                appendFixed(text, s.powerDbw, 1, 6);
+                text += "  ";
+                appendPadded(text,
+                             sMeterReading(static_cast<float>(s.powerDbw - kMeterReferenceDbw)), 7);
+                text += "  ";
+                std::string mode = std::to_string(s.dominant.hops) + layerName(s.dominant.layer);
+                mode += ' ';
+                appendFixed(mode, s.dominant.elevationRad * 180 / 3.14159265358979, 1);
+                mode += " deg";
+                appendPadded(text, mode, 12);
             }
-            std::string text = line;
             if (i < run.outlook.size()) text += outlookCells(run.outlook[i]);
             lines.push_back(text);
         }
