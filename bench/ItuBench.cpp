@@ -17,10 +17,10 @@
 
 #include "Budget.h"
 #include "WholeProcess.h"
-#include "app/ItuData.h"
 #include "itu/ItuEngine.h"
 #include "itu/MapsIonosphere.h"
 #include "itu/PathReliability.h"
+#include "service/ItuData.h"
 #include "support/ProgramRun.h"
 #include "support/ScratchDirectory.h"
 

@@ -1,84 +1,20 @@
 #pragma once
-// `skyhop open --engine itu`: who can be worked in a mode. Every distinct position of the atlas
-// judged by the ITU engine from home, at one time or at each whole hour of a date; the stations
-// with a usable band (reliability for the mode at or above the minimum), most reliable first;
-// as text and as JSON.
+// `skyhop open --engine itu` as text: the table of one hour, or of the hours of a date, of the
+// stations the ITU engine finds workable in a mode (service/ItuOpenList).
 
 #include <string>
 #include <vector>
 
-#include "app/ItuReach.h"
-#include "data/DxAtlas.h"
-#include "geo/DateTimeText.h"
-#include "lookup/LookupReport.h"
-#include "service/PredictionJson.h"
+#include "options/SunspotOption.h"
+#include "service/ItuOpenList.h"
 
 namespace skyhop {
 
 struct Station;
-
-struct ItuOpenBand {
-    int band = 0;  // 1 … 8
-    ItuBandReach reach;
-};
-
-struct ItuOpenStation {
-    std::vector<const AtlasEntry*> entries;  // the atlas entries at this position, in file order
-    float rangeKm = 0, rangeNm = 0, azimuthDeg = 0;
-    double mufMhz = 0;
-    std::vector<ItuOpenBand> bands;  // usable bands, highest frequency first
-    double bestReliabilityPercent = 0;
-};
-
-struct ItuOpenHour {
-    std::string timeText;                  // "HH:MM", local time at home
-    std::string gmt;                       // "HH:MMZ"
-    std::vector<ItuOpenStation> stations;  // most reliable first, ties in atlas order
-};
-
-struct ItuOpenQuery {
-    bool longPath = false;
-    std::string dateText;                // the home's local date, as the time options give it
-    std::vector<std::string> timeTexts;  // local times "HH:MM"
-    int onlyBand = 0;                    // 1 … 8: usable on that band, and only it listed
-    int threads = 0;                     // 0: every hardware thread; the same for any count
-};
-
-// The hours asked, each with its open stations; the entries point into station.atlas.
-std::vector<ItuOpenHour> findItuOpen(const Station& station, const ItuReach& reach,
-                                     const ItuOpenQuery& query);
 
 // The table of one hour, or with several hours one row per station open at some hour (most
 // hours first) and a column per hour with its most reliable band in metres.
 std::string ituOpenText(const Station& station, const ItuReach& reach, const ItuOpenQuery& query,
                         const std::vector<ItuOpenHour>& hours, const SunspotUsed& sunspots,
                         const std::string& call, bool byHour);
-// {schemaVersion, engine, mode, requiredSnr (dB-Hz), noise, minReliability, ssn, ssnSource and
-// stations, or with byHour localDate and hours [{localTime, utc, gmtHours, stations}]}; per
-// station prefix, prefixes, country, lat, lon, rangeKm, rangeNm, azimuth, mufMhz,
-// bestReliability and the usable frequencies [{mhz, band, reliability, snr, snrLower,
-// snrUpper}]. year: the date's.
-FloatJson ituOpenJson(const Station& station, const ItuReach& reach, const ItuOpenQuery& query,
-                      const std::vector<ItuOpenHour>& hours, const SunspotUsed& sunspots, int year,
-                      bool byHour);
-
-// The question of open --engine itu as both doors ask it: the home's local date and time texts
-// (the time ignored with hours), the path, the band (0: any) and the mode.
-struct ItuOpenAsk {
-    SelectedDateTime texts;
-    bool longPath = false;
-    int band = 0;
-    bool hours = false;
-    itu::ModeRequest mode;
-    int threads = 0;
-};
-// The query of the ask: its date, and its time or the 24 whole hours.
-ItuOpenQuery ituOpenQuery(const ItuOpenAsk& ask);
-// The month 1 … 12 of the ask's date.
-int ituOpenMonth(const ItuOpenAsk& ask);
-// The whole answer of `open --engine itu --json` (and of the API's open with engine=itu): the
-// month's ITU data read (FatalError when missing or damaged), every position judged.
-FloatJson ituOpenAnswer(const Station& station, const ItuOpenAsk& ask, const SunspotUsed& sunspots,
-                        int year);
-
 }  // namespace skyhop

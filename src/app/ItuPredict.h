@@ -1,8 +1,7 @@
 #pragma once
-// predict --engine itu: the ITU engine's answer for the path from home to the DX, per frequency
-// the field strength, received power with its S-meter reading and the mode that sets it, the
-// noise, signal-to-noise ratio, reliability and verdict for an operating mode, and the path's
-// MUF with its spread and the mode's LUF; one hour, or the 24 whole hours of the date.
+// predict --engine itu: the command line's request for the ITU engine (service/ItuEngine) and
+// its answer through the service's formatters, one hour or the 24 whole hours of the date; the
+// antenna pattern files it names are read here.
 
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -12,13 +11,12 @@
 #include "core/GeoPoint.h"
 #include "geo/DateTimeText.h"
 #include "options/ModeOptions.h"
+#include "service/ItuEngine.h"
+#include "service/Predictions.h"
 
 namespace skyhop {
 
 struct Station;
-
-// The ten amateur bands 160 … 10 m, the default frequencies.
-const std::vector<double>& ituDefaultFrequencies();
 
 struct ItuPredictRequest {
     GeoPoint home;  // degrees, east positive
@@ -33,9 +31,14 @@ struct ItuPredictRequest {
     ModeChoice mode;                   // --mode (or --snr, --bandwidth) and --noise
 };
 
+// The engine's query for the request: FatalError for an antenna file that cannot be read or
+// parsed (file and line).
+PredictionQuery ituQuery(const Station& station, const ItuPredictRequest& request);
+// The hours asked: the one time, or with hours the 24 whole hours of the date.
+std::vector<HourOfDay> ituPredictHours(const Station& station, const ItuPredictRequest& request);
+
 // The prediction as JSON (an object, or with hours one whose `hours` lists them, each with its
-// moment) and as text lines. FatalError for an antenna file that cannot be read or parsed (file and
-// line).
+// moment) and as text lines.
 nlohmann::ordered_json ituPredictionJson(const Station& station, const ItuPredictRequest& request);
 std::vector<std::string> ituPredictionText(const Station& station,
                                            const ItuPredictRequest& request);

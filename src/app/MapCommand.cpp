@@ -5,7 +5,6 @@
 #include <string>
 
 #include "app/CommandRun.h"
-#include "app/ItuCoverage.h"
 #include "app/StationHome.h"
 #include "coverage/CoverageFrame.h"
 #include "coverage/CoverageGrid.h"
@@ -17,6 +16,7 @@
 #include "options/SunspotOption.h"
 #include "options/TimeOptions.h"
 #include "pictures/CoverageRun.h"
+#include "pictures/ItuCoverage.h"
 #include "service/Station.h"
 
 namespace skyhop {

@@ -12,9 +12,7 @@
 #include <utility>
 
 #include "app/CommandRun.h"
-#include "app/ItuData.h"
 #include "app/ItuOpen.h"
-#include "app/ItuReach.h"
 #include "app/OpenHours.h"
 #include "app/StationHome.h"
 #include "frontend/MachineClock.h"
@@ -29,6 +27,7 @@
 #include "propagation/HopGeometry.h"
 #include "service/Engines.h"
 #include "service/GmtText.h"
+#include "service/ItuData.h"
 #include "service/OpenList.h"
 #include "service/Predictions.h"
 #include "service/Station.h"
@@ -136,8 +135,7 @@ int runItu(const OpenRequest& request, const Station& station, const SelectedDat
         std::cout << ituOpenAnswer(station, ask, sunspots, year).dump(2) << '\n';
         return 0;
     }
-    ItuData data = ItuData::located();
-    const ItuReach reach(data,
+    const ItuReach reach(processItuData(),
                          ituReachSettings(station, ituOpenMonth(ask), sunspots.ssn, ask.mode));
     const ItuOpenQuery query = ituOpenQuery(ask);
     std::cout << ituOpenText(station, reach, query, findItuOpen(station, reach, query), sunspots,

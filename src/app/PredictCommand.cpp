@@ -23,12 +23,14 @@
 #include "options/SubcommandRunner.h"
 #include "options/SunspotOption.h"
 #include "options/TimeOptions.h"
+#include "pictures/HoursChart.h"
 #include "propagation/SMeter.h"
 #include "propagation/report/SignalReport.h"
 #include "service/ClassicEngine.h"
 #include "service/Engines.h"
 #include "service/Explain.h"
 #include "service/GmtText.h"
+#include "service/ItuPredictionFormat.h"
 #include "service/PredictionJson.h"
 #include "service/PredictionText.h"
 #include "service/Predictions.h"
@@ -66,8 +68,10 @@ ItuPredictRequest ituRequest(const PredictRequest& request, const Station& stati
     return r;
 }
 
-// predict --engine itu (and the ITU half of both): one hour or, with hours, the date's 24.
-int runItu(const PredictRequest& request, bool hours, bool separate) {
+// predict --engine itu (and the ITU half of both): one hour or, with hours, the date's 24,
+// drawn as a chart when chartPath names a file.
+int runItu(const PredictRequest& request, bool hours, bool separate,
+           const std::string& chartPath = {}) {
     // SKYHOP.DEF alone: the ITU engine needs no map
     Station station;
     readDefaults(station.defaults);
@@ -85,11 +89,20 @@ int runItu(const PredictRequest& request, bool hours, bool separate) {
     fillDxSlot(candidates, request.dx);
     const ItuPredictRequest r =
         ituRequest(request, station, candidates.slot(1), texts, sunspots.ssn, hours);
+    std::vector<HourOfDay> predicted = ituPredictHours(station, r);
+    if (!chartPath.empty()) writeHoursChart(predicted, candidates.slot(1).label, chartPath);
     if (separate) std::cout << '\n';
     if (request.json) {
-        std::cout << ituPredictionJson(station, r).dump(2) << '\n';
+        const int year = dateTextYear(texts.dateText, clock.year);
+        std::cout << (hours ? ituHoursJson(predicted, year)
+                            : ituPredictionJson(predicted.front().prediction, year))
+                         .dump(2)
+                  << '\n';
     } else {
-        for (const std::string& line : ituPredictionText(station, r)) std::cout << line << '\n';
+        std::vector<PathPrediction> predictions;
+        predictions.reserve(predicted.size());
+        for (HourOfDay& h : predicted) predictions.push_back(std::move(h.prediction));
+        for (const std::string& line : ituPredictionText(predictions)) std::cout << line << '\n';
         std::cout << sunspotsLine(sunspots) << '\n';
     }
     return 0;
@@ -207,10 +220,15 @@ int predictMain(int argc, char** argv) {
     auto* csvFlag = app.add_flag("--csv", csv,
                                  "with --hours: comma-separated values, one row "
                                  "per hour after a header row");
-    auto* chart = app.add_option("--chart", chartPath,
-                                 "with --hours: also draw the hours as a 640 x 350 PNG picture")
-                      ->type_name("FILE.png")
-                      ->transform(AbsolutePath);
+    auto* chart =
+        app.add_option(
+               "--chart", chartPath,
+               "with --hours: also draw the hours as a 640 x 350 PNG picture (with --engine itu: "
+               "the MUF, its upper decile and the mode's LUF, each frequency "
+               "green where the mode is usable, dark green where its "
+               "reliability is 10 % or more)")
+            ->type_name("FILE.png")
+            ->transform(AbsolutePath);
     auto* explain = app.add_flag("--explain", request.explain,
                                  "say for each band what opens or shuts it: the MUF and the "
                                  "hop that sets it, the LUF and where the E layer screens, "
@@ -278,8 +296,8 @@ int predictMain(int argc, char** argv) {
                      modeOptions.noiseOption->count()))
             throw BadArgument{"--mode, --snr, --bandwidth and --noise need --engine itu or both"};
         request.itu.mode = modeOptions.read();
-        if (request.engine == "itu" && (csv || chart->count() || request.explain))
-            throw BadArgument{"--csv, --chart and --explain are the classic engine's"};
+        if (request.engine == "itu" && (csv || request.explain))
+            throw BadArgument{"--csv and --explain are the classic engine's"};
         if (request.engine == "both" && hours && request.json)
             throw BadArgument{"--hours --json takes one engine: --engine classic or itu"};
         if (freqOption->count()) request.itu.frequenciesMhz = parseFrequencies(freq);
@@ -302,7 +320,7 @@ int predictMain(int argc, char** argv) {
                 as.empty() ? bareLongitudeNote(to) : std::nullopt)
             std::cerr << "skyhop predict: note: " << *note << '\n';
         const HourDay day = localDay ? HourDay::Local : HourDay::Utc;
-        if (hours && request.engine == "itu") return runItu(request, true, false);
+        if (hours && request.engine == "itu") return runItu(request, true, false, chartPath);
         if (hours && request.engine == "both") {
             const int status = runHours({request.dx, request.longPath, request.when.date, day,
                                          csv ? HoursFormat::Csv : HoursFormat::Table, chartPath,

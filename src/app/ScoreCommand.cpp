@@ -11,7 +11,6 @@
 
 #include "app/CommandRun.h"
 #include "app/D1Tables.h"
-#include "app/ItuData.h"
 #include "core/BandTable.h"
 #include "core/JsonSchema.h"
 #include "core/StationDefaults.h"
@@ -21,6 +20,7 @@
 #include "propagation/HopGeometry.h"
 #include "propagation/Propagation.h"
 #include "propagation/SignalStrength.h"
+#include "service/ItuData.h"
 
 namespace skyhop {
 
@@ -229,8 +229,7 @@ int scoreMain(int argc, char** argv) {
             const bool withItu = engine != "classic";
             const bool withClassic = engine != "itu";
             if (withItu) {
-                ItuData data = ItuData::located();
-                scoreItu(rows, data, itu);
+                scoreItu(rows, processItuData(), itu);
             }
             if (withClassic) scoreClassic(rows, classic);
             if (json) {

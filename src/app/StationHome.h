@@ -2,18 +2,17 @@
 // The home station as the commands take it. `skyhop home WHERE` and --home WHERE read WHERE as
 // --to reads a DX and store the position as item 2 of the defaults screen stores it typed, so
 // that the window, its map and every command agree on it. A call sign given as the home is the
-// station's call, kept in SKYHOP.CALL beside SKYHOP.DEF (whose format has no room for it).
+// station's call (data/StationCall.h).
 
 #include <CLI/CLI.hpp>
 #include <optional>
 #include <string>
 
 #include "core/GeoPoint.h"
+#include "data/StationCall.h"
 #include "options/StationLookup.h"
 
 namespace skyhop {
-
-inline constexpr const char* kStationCallFileName = "SKYHOP.CALL";
 
 struct HomeChoice {
     GeoPoint asked;  // what WHERE stands for; degrees, longitude positive East
@@ -27,12 +26,6 @@ HomeChoice readHomeChoice(const std::string& option, const std::string& text);
 
 // The call sign a home names when it was given as one (upper case); empty otherwise.
 std::string callOfHome(const HomeChoice& home);
-
-// The call of SKYHOP.CALL in the working directory: its first line without blanks, upper case;
-// empty when there is no file or its text is not a call (letters, digits and /, with a digit).
-std::string stationCall();
-// Writes SKYHOP.CALL (atomically): the call and a line end.
-void writeStationCall(const std::string& call);
 
 // --home WHERE on a command: the home for that run only, drawn in memory, no file written.
 class HomeOption {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "core/Constants.h"
@@ -72,39 +73,75 @@ public:
         const int colour = screen_.pixel(area_.left + i, area_.top + j);
         return colour != border_ && colour != day_;
     }
-    bool seen(int i, int j) const { return !seen_.empty() && seen_[j * width_ + i]; }
+    bool seen(int i, int j) const { return !seen_.empty() && seen_[j * width_ + i] != kUnseen; }
     // Marks the region of (i0, j0) as seen; (pixels that see the sun above the margin) minus
     // (pixels that see it below).
     int dayVotes(int i0, int j0, const SunAltitude& sky, float margin) {
-        if (seen_.empty()) seen_.assign(static_cast<std::size_t>(width_) * height_, 0);
         int votes = 0;
-        seen_[j0 * width_ + i0] = 1;
-        stack_.assign(1, j0 * width_ + i0);
-        while (!stack_.empty()) {
-            const int k = stack_.back();
-            stack_.pop_back();
-            const int i = k % width_, j = k / width_;
+        visit(i0, j0, [&](int i, int j) {
             const float s = sky.sine(i, j);
             votes += (s > margin) - (s < -margin);
-            const int next[4][2] = {{i - 1, j}, {i + 1, j}, {i, j - 1}, {i, j + 1}};
-            for (const auto& [ni, nj] : next) {
-                if (ni < 0 || nj < 0 || ni >= width_ || nj >= height_) continue;
-                const int n = nj * width_ + ni;
-                if (seen_[n] || !open(ni, nj)) continue;
-                seen_[n] = 1;
-                stack_.push_back(n);
-            }
-        }
+            return true;
+        });
         return votes;
+    }
+    // Whether the region of (i0, j0) is a piece of day along the curve: nowhere in it is the sun
+    // more than the margin below the horizon, and more of its pixels see it above the horizon
+    // than below. The search ends at the first pixel deeper in the night.
+    bool dayAlongCurve(int i0, int j0, const SunAltitude& sky, float margin) {
+        int votes = 0;
+        const bool whole = visit(i0, j0, [&](int i, int j) {
+            const float s = sky.sine(i, j);
+            votes += (s > 0) - (s < 0);
+            return !(s < -margin);
+        });
+        return whole && votes > 0;
     }
 
 private:
+    enum : std::uint8_t { kUnseen, kSeen, kRefused };
+
+    // Goes through the region of (i0, j0), handing take each pixel, until take refuses one or
+    // the search meets a region refused before. Then every pixel gone through is marked refused
+    // (a later search that meets them stops too: it would see only part of the region) and the
+    // answer is false.
+    template <typename Take>
+    bool visit(int i0, int j0, Take take) {
+        if (seen_.empty()) seen_.assign(static_cast<std::size_t>(width_) * height_, kUnseen);
+        const int k0 = j0 * width_ + i0;
+        seen_[k0] = kSeen;
+        stack_.assign(1, k0);
+        visited_.assign(1, k0);
+        bool whole = true;
+        while (whole && !stack_.empty()) {
+            const int k = stack_.back();
+            stack_.pop_back();
+            const int i = k % width_, j = k / width_;
+            whole = take(i, j);
+            const int next[4][2] = {{i - 1, j}, {i + 1, j}, {i, j - 1}, {i, j + 1}};
+            for (const auto& [ni, nj] : next) {
+                if (!whole) break;
+                if (ni < 0 || nj < 0 || ni >= width_ || nj >= height_) continue;
+                const int n = nj * width_ + ni;
+                whole = seen_[n] != kRefused;
+                if (seen_[n] != kUnseen || !open(ni, nj)) continue;
+                seen_[n] = kSeen;
+                stack_.push_back(n);
+                visited_.push_back(n);
+            }
+        }
+        if (!whole)
+            for (const int k : visited_) seen_[k] = kRefused;
+        return whole;
+    }
+
     const Screen& screen_;
     PixelRect area_;
     int width_, height_;
     int day_, border_;
     std::vector<std::uint8_t> seen_;  // made at the first region looked into
     std::vector<int> stack_;
+    std::vector<int> visited_;  // the pixels of the search going on
 };
 
 }  // namespace
@@ -129,13 +166,25 @@ void fillRestOfDaySide(Surface& surface, const MapFrame& frame, const SunPositio
     OpenRegions regions(surface.screen(), area, dayColour, borderColour);
     // Regions are looked for only from daylit sample pixels that are still open, so a day side
     // that the seed's fill covered costs no more than the samples.
+    std::vector<std::pair<int, int>> nearHorizon;  // samples where the sun is up by the margin
     for (int j = 0; j < area.heightPx(); j += kSampleStepPx) {
         for (int i = 0; i < area.widthPx(); i += kSampleStepPx) {
-            if (!(sky.sine(i, j) > margin) || !regions.open(i, j) || regions.seen(i, j)) continue;
+            const float s = sky.sine(i, j);
+            if (s > 0 && !(s > margin)) nearHorizon.emplace_back(i, j);
+            if (!(s > margin) || !regions.open(i, j) || regions.seen(i, j)) continue;
             if (regions.dayVotes(i, j, sky, margin) > 0) {
                 surface.floodFill(map.worldX(area.left + i), map.worldY(area.top + j), dayColour,
                                   borderColour);
             }
+        }
+    }
+    // Then the pieces where the sun is up but nowhere more than the margin: near a pole at an
+    // equinox the curve's splits cut such slivers off the day side.
+    for (const auto& [i, j] : nearHorizon) {
+        if (!regions.open(i, j) || regions.seen(i, j)) continue;
+        if (regions.dayAlongCurve(i, j, sky, margin)) {
+            surface.floodFill(map.worldX(area.left + i), map.worldY(area.top + j), dayColour,
+                              borderColour);
         }
     }
 }

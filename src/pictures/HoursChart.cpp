@@ -3,12 +3,16 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <limits>
+#include <span>
+#include <variant>
 
 #include "core/BandTable.h"
 #include "core/MonthNames.h"
 #include "core/SummerHour.h"
 #include "frontend/PngWriter.h"
 #include "service/ClassicEngine.h"
+#include "service/ItuEngine.h"
 #include "surface/ColourRoles.h"
 #include "surface/DrawingOnlyPlatform.h"
 #include "surface/Surface.h"
@@ -50,9 +54,10 @@ void printAt(Surface& surface, int row, int column, const std::string& text, int
     surface.print(text);
 }
 
-// A polyline through one value per hour, two pixels thick.
+// A polyline through one value per hour, two pixels thick; a NaN leaves its hour out.
 void drawCurve(Surface& surface, const Axes& axes, const std::vector<float>& values, int colour) {
     for (std::size_t h = 1; h < values.size(); ++h) {
+        if (std::isnan(values[h - 1]) || std::isnan(values[h])) continue;
         const auto hour = static_cast<float>(h);
         for (float dy = 0; dy < 2; ++dy) {
             surface.drawLine(axes.x(hour - 1.0f), axes.y(values[h - 1]) - dy, axes.x(hour),
@@ -61,18 +66,37 @@ void drawCurve(Surface& surface, const Axes& axes, const std::vector<float>& val
     }
 }
 
+// The ITU engine's middle state: below the usable reliability, still on this share of days.
+constexpr double kSomeDaysPercent = 10;
+
+enum class BandState { Open, SomeDays, Shut };
+
+// Frequency i at hour h: the classic model's open or shut; the ITU engine's usable for the
+// mode, some days (reliability of 10 % and more) or shut.
+BandState bandState(const PathPrediction& p, std::size_t i) {
+    if (p.frequencies[i].usable) return BandState::Open;
+    if (const ItuDetail* itu = std::get_if<ItuDetail>(&p.detail);
+        itu != nullptr && itu->frequencies[i].outlook.reliabilityPercent >= kSomeDaysPercent)
+        return BandState::SomeDays;
+    return BandState::Shut;
+}
+
 void drawBands(Surface& surface, const Axes& axes, const std::vector<HourOfDay>& hours) {
-    for (int i = 0; i < kBandCount; ++i) {
-        const float f = BandTable[i].frequencyMHz;
+    if (hours.empty()) return;
+    for (std::size_t i = 0; i < hours.front().prediction.frequencies.size(); ++i) {
+        const float f = hours.front().prediction.frequencies[i].frequencyMhz;
         const float y = std::round(axes.y(f));
         for (std::size_t h = 0; h < hours.size(); ++h) {
-            const bool open = hours[h].prediction.frequencies[i].usable;
+            const BandState state = bandState(hours[h].prediction, i);
             const auto hour = static_cast<float>(h);
             const float x1 = std::round(axes.x(hour - 0.5f)),
                         x2 = std::round(axes.x(hour + 0.5f)) - 1;
-            if (open) {
+            if (state == BandState::Open) {
                 for (float dy = -1; dy <= 1; ++dy)
                     surface.drawLine(x1, y + dy, x2, y + dy, colour::kChartOpen);
+            } else if (state == BandState::SomeDays) {
+                for (float dy = 0; dy <= 1; ++dy)
+                    surface.drawLine(x1, y + dy, x2, y + dy, colour::kChartSomeDays);
             } else {
                 surface.drawLine(x1, y, x2, y, colour::kChartShut);
             }
@@ -80,7 +104,7 @@ void drawBands(Surface& surface, const Axes& axes, const std::vector<HourOfDay>&
     }
 }
 
-void drawFrequencyAxis(Surface& surface, const Axes& axes) {
+void drawFrequencyAxis(Surface& surface, const Axes& axes, const std::vector<float>& bandsMhz) {
     const int step = axes.topMHz > 50.0f ? 10 : 5;
     for (int f = 0; f <= static_cast<int>(axes.topMHz); f += step) {
         const float y = std::round(axes.y(static_cast<float>(f)));
@@ -90,10 +114,10 @@ void drawFrequencyAxis(Surface& surface, const Axes& axes) {
         printAt(surface, rowAt(y), 5, label, colour::kChartText);
     }
     printAt(surface, 2, 5, "MHz", colour::kChartText);
-    for (int i = 0; i < kBandCount; ++i) {
+    for (const float mhz : bandsMhz) {
         char label[8];
-        std::snprintf(label, sizeof label, "%4.1f", static_cast<double>(BandTable[i].frequencyMHz));
-        printAt(surface, rowAt(axes.y(BandTable[i].frequencyMHz)), 77, label, colour::kChartText);
+        std::snprintf(label, sizeof label, "%4.1f", static_cast<double>(mhz));
+        printAt(surface, rowAt(axes.y(mhz)), 77, label, colour::kChartText);
     }
 }
 
@@ -132,19 +156,26 @@ void drawUtcHourAxis(Surface& surface, const Axes& axes, const std::vector<HourO
     printAt(surface, 24, 42 - static_cast<int>(axis.size()) / 2, axis, colour::kChartText);
 }
 
+struct LegendEntry {
+    const char* name;
+    int colour;
+};
+const LegendEntry kClassicLegend[] = {{"Fmuf", colour::kChartMuf},
+                                      {"F.LUF", colour::kChartLuf},
+                                      {"E.CUTOFF", colour::kChartCutoff},
+                                      {"band open", colour::kChartOpen},
+                                      {"band shut", colour::kChartShut}};
+const LegendEntry kItuLegend[] = {{"MUF", colour::kChartMuf},
+                                  {"MUF 10%", colour::kChartCutoff},
+                                  {"LUF", colour::kChartLuf},
+                                  {"usable", colour::kChartOpen},
+                                  {"some days", colour::kChartSomeDays},
+                                  {"shut", colour::kChartShut}};
+
 // Row 25: a sample line beside each name.
-void drawLegend(Surface& surface) {
-    struct Entry {
-        const char* name;
-        int colour;
-    };
-    const Entry entries[] = {{"Fmuf", colour::kChartMuf},
-                             {"F.LUF", colour::kChartLuf},
-                             {"E.CUTOFF", colour::kChartCutoff},
-                             {"band open", colour::kChartOpen},
-                             {"band shut", colour::kChartShut}};
+void drawLegend(Surface& surface, std::span<const LegendEntry> entries) {
     int column = 4;
-    for (const Entry& e : entries) {
+    for (const LegendEntry& e : entries) {
         const float x1 = static_cast<float>((column - 1) * kCellWidthPx);
         const auto y = static_cast<float>(kLegendMiddlePx);
         for (float dy = -1; dy <= 0; ++dy) surface.drawLine(x1, y + dy, x1 + 21, y + dy, e.colour);
@@ -154,11 +185,41 @@ void drawLegend(Surface& surface) {
     }
 }
 
+// The curves: the classic model's Fmuf, F.LUF and E.CUTOFF; the ITU engine's operational MUF,
+// its upper decile and the operating mode's LUF (left out at hours without one).
+struct Curves {
+    std::vector<float> muf, luf, third;
+};
+
+Curves curvesOf(const std::vector<HourOfDay>& hours) {
+    Curves c;
+    for (const HourOfDay& h : hours) {
+        if (const ItuDetail* itu = std::get_if<ItuDetail>(&h.prediction.detail)) {
+            c.muf.push_back(static_cast<float>(itu->muf.operationalMhz));
+            c.luf.push_back(itu->lufMhz ? static_cast<float>(*itu->lufMhz)
+                                        : std::numeric_limits<float>::quiet_NaN());
+            c.third.push_back(static_cast<float>(itu->muf.operationalUpperMhz));
+        } else {
+            const ClassicDetail& classic = classicDetail(h.prediction);
+            c.muf.push_back(classic.Fmuf);
+            c.luf.push_back(classic.F_LUF);
+            c.third.push_back(classic.E_CUTOFF);
+        }
+    }
+    return c;
+}
+
+bool isItu(const std::vector<HourOfDay>& hours) {
+    return !hours.empty() && std::holds_alternative<ItuDetail>(hours.front().prediction.detail);
+}
+
 }  // namespace
 
 float chartTopMHz(const std::vector<HourOfDay>& hours) {
     float highest = 0;
-    for (const HourOfDay& h : hours) highest = std::max(highest, classicDetail(h.prediction).Fmuf);
+    const bool itu = isItu(hours);
+    const Curves curves = curvesOf(hours);
+    for (const float f : itu ? curves.third : curves.muf) highest = std::max(highest, f);
     if (highest <= 28.0f) return 30.0f;
     return std::ceil((highest + 2.0f) / 5.0f) * 5.0f;
 }
@@ -187,10 +248,15 @@ void drawHoursChart(Surface& surface, const std::vector<HourOfDay>& hours,
                       static_cast<double>(o.sunspotNumber));
         heading += text;
     }
+    if (isItu(hours)) heading += "   ITU " + hours.front().prediction.query.operating.mode.name;
     heading = heading.substr(0, kTextColumns);
     printAt(surface, 1, 1 + (kTextColumns - static_cast<int>(heading.size())) / 2, heading,
             colour::kChartTitle);
-    drawFrequencyAxis(surface, axes);
+    std::vector<float> bandsMhz;
+    if (!hours.empty())
+        for (const FrequencyResult& f : hours.front().prediction.frequencies)
+            bandsMhz.push_back(f.frequencyMhz);
+    drawFrequencyAxis(surface, axes, bandsMhz);
     // The offset the model applies: the home longitude, and the summer hour in months 4 … 10.
     const float gmtOffset = hours.empty() ? 0.0f
                                           : -hours.front().prediction.query.home.lon / 15.0f -
@@ -200,21 +266,18 @@ void drawHoursChart(Surface& surface, const std::vector<HourOfDay>& hours,
     } else {
         drawHourAxis(surface, axes, gmtOffset);
     }
-    drawLegend(surface);
+    if (isItu(hours))
+        drawLegend(surface, kItuLegend);
+    else
+        drawLegend(surface, kClassicLegend);
 
     surface.drawBox(kLeftPx - 1, kTopPx - 1, kRightPx + 1, kBottomPx + 1, colour::kChartFrame);
     surface.setViewport(kLeftPx, kTopPx, kRightPx, kBottomPx);
     drawBands(surface, axes, hours);
-    std::vector<float> muf, luf, cutoff;
-    for (const HourOfDay& h : hours) {
-        const ClassicDetail& classic = classicDetail(h.prediction);
-        muf.push_back(classic.Fmuf);
-        luf.push_back(classic.F_LUF);
-        cutoff.push_back(classic.E_CUTOFF);
-    }
-    drawCurve(surface, axes, cutoff, colour::kChartCutoff);
-    drawCurve(surface, axes, luf, colour::kChartLuf);
-    drawCurve(surface, axes, muf, colour::kChartMuf);
+    const Curves curves = curvesOf(hours);
+    drawCurve(surface, axes, curves.third, colour::kChartCutoff);
+    drawCurve(surface, axes, curves.luf, colour::kChartLuf);
+    drawCurve(surface, axes, curves.muf, colour::kChartMuf);
     surface.clearViewportSetting();
 }
 

@@ -1,7 +1,10 @@
 #pragma once
 // The hours of one path as a picture: local time across, frequency up, the MUF, LUF and F-to-E
 // cutoff as curves and the eight bands as lines coloured where they are open; drawn on a
-// surface and written as its palette PNG.
+// surface and written as its palette PNG. For the ITU engine the curves are the operational
+// MUF, its upper decile (exceeded on 10 % of the days) and the operating mode's LUF, and each
+// frequency's line is green where the mode is usable (its reliability reaches the minimum),
+// dark green where it is below that but 10 % or more, and brown where it is shut.
 
 #include <string>
 #include <vector>
@@ -14,7 +17,7 @@ namespace skyhop {
 class Surface;
 
 // Top of the frequency axis, MHz: 30, or the next multiple of 5 at least 2 MHz above the highest
-// Fmuf when that is above 28.
+// Fmuf (the ITU engine: the MUF's upper decile) when that is above 28.
 float chartTopMHz(const std::vector<HourOfDay>& hours);
 
 // Draws the chart for 24 hours on a graphics surface (cleared first). title names the DX position.

@@ -196,6 +196,7 @@ ApiReply stationAnswer(const AnswerContext& context) {
     FloatJson j;
     j["schemaVersion"] = kSchemaVersion;
     j["home"] = {{"lat", d.homeLatitude}, {"lon", d.homeLongitude}};
+    if (!context.station.call.empty()) j["home"]["call"] = context.station.call;
     j["ssn"] = d.sunspotNumber;
     j["redrawMinutes"] = d.redrawMinutes;
     j["txPowerWatts"] = d.txPowerWatts;

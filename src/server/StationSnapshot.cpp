@@ -3,6 +3,7 @@
 #include <array>
 
 #include "base/FatalError.h"
+#include "data/StationCall.h"
 #include "frontend/ClockPlatform.h"
 #include "options/StationLookup.h"
 #include "shell/OffscreenStation.h"
@@ -13,8 +14,8 @@ namespace skyhop {
 
 namespace {
 
-constexpr std::array<const char*, 4> kStationFiles = {"SKYHOP.DEF", "SKYHOP.ATL", "SKYHOP.SCR",
-                                                      "WORLDMAP.DAT"};
+constexpr std::array<const char*, 5> kStationFiles = {"SKYHOP.DEF", "SKYHOP.ATL", "SKYHOP.SCR",
+                                                      "WORLDMAP.DAT", kStationCallFileName};
 constexpr auto kCheckInterval = std::chrono::seconds(1);
 
 }  // namespace
@@ -22,6 +23,7 @@ constexpr auto kCheckInterval = std::chrono::seconds(1);
 std::shared_ptr<const StationSnapshot> readStationSnapshot(long long generation) {
     auto station = std::make_shared<StationSnapshot>();
     static_cast<Station&>(*station) = readStation(AtlasPart::With);
+    station->call = stationCall();
     station->generation = generation;
     return station;
 }

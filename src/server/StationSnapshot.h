@@ -1,12 +1,14 @@
 #pragma once
-// The station as the web service reads it: SKYHOP.DEF, the atlas and the map image of the working
-// directory, read once and again only when one of the files changes. Nothing is ever written: a
-// missing SKYHOP.SCR is drawn in memory from WORLDMAP.DAT.
+// The station as the web service reads it: SKYHOP.DEF, the atlas, the map image and the call of
+// the working directory, read once and again only when one of the files changes. Nothing is ever
+// written: a missing SKYHOP.SCR is drawn in memory from WORLDMAP.DAT.
 
+#include <array>
 #include <chrono>
 #include <filesystem>
 #include <memory>
 #include <mutex>
+#include <string>
 
 #include "service/Station.h"
 
@@ -15,6 +17,7 @@ namespace skyhop {
 struct Program;
 
 struct StationSnapshot : Station {  // the atlas included
+    std::string call;               // SKYHOP.CALL's; empty when unknown
     long long generation = 0;       // counts the reads; part of every cache key
 };
 
@@ -36,7 +39,7 @@ public:
     void readAgain();
 
 private:
-    using FileTimes = std::array<std::filesystem::file_time_type, 4>;
+    using FileTimes = std::array<std::filesystem::file_time_type, 5>;
     static FileTimes fileTimes();
 
     std::mutex mutex_;

@@ -2,10 +2,11 @@
 // The engines that predict a path, and the one result every engine returns.
 //
 // An engine answers a PredictionQuery (both ends, the path mode, the date and the home's local
-// time, the sunspot number) for a loaded Station with a PathPrediction: per frequency what every
-// engine gives (MHz, received power in dB, usable or not), and beside it the engine's own part, one
-// alternative of EngineDetail. Formatters read a PathPrediction and never an engine; one that
-// shows an engine's own figures asks the detail for them (std::get_if).
+// time, the sunspot number, and what the ITU engine takes beside them) for a loaded Station with a
+// PathPrediction: per frequency what every engine gives (MHz, received power in dB, usable or not),
+// and beside it the engine's own part, one alternative of EngineDetail. Formatters read a
+// PathPrediction and never an engine; one that shows an engine's own figures asks the detail for
+// them (std::get_if).
 //
 // Another engine plugs in so:
 //  1. its own figures as a struct here, added to EngineDetail (as ClassicDetail and ItuDetail);
@@ -24,6 +25,9 @@
 
 #include "core/GeoPoint.h"
 #include "geo/GreatCircle.h"
+#include "itu/AntennaPattern.h"
+#include "itu/ItuEngine.h"
+#include "itu/PathReliability.h"
 #include "propagation/Propagation.h"
 
 namespace skyhop {
@@ -39,13 +43,22 @@ struct PredictionQuery {
     float day = 1;             // day of the month, 1 … 31
     float localTimeHours = 0;  // the home's local time, 0 … 24 (summer hour included)
     float sunspotNumber = 0;   // the smoothed sunspot number, 0 … 1000
+
+    // The ITU engine's inputs; the classic engine ignores them (it has its eight bands and
+    // SKYHOP.DEF's power and antennas).
+    std::vector<double> frequenciesMhz;  // 1.6 … 30 MHz each; empty: the ten amateur bands
+    std::optional<double> powerWatts;    // transmitter power, W; none: SKYHOP.DEF's
+    // Without patterns, SKYHOP.DEF's antenna gains of the band nearest each frequency at each
+    // end; with them, the patterns (transmitter at home, receiver at the DX).
+    std::shared_ptr<const itu::AntennaPattern> txAntenna, rxAntenna;
+    itu::ModeRequest operating;  // operating mode, noise category and the usable reliability
 };
 
 // What every engine gives for one frequency.
 struct FrequencyResult {
     float frequencyMhz = 0;
-    float receivedPowerDb = 0;  // classic: PR, dB over 0.5 µV across 50 Ω
-    bool usable = false;        // classic: the signal report's rule (bandFeasible)
+    float receivedPowerDb = 0;  // dB over 0.5 µV across 50 Ω (classic: PR; ITU: dBW + 143)
+    bool usable = false;        // classic: the signal report's rule (bandFeasible); ITU: the mode's
 };
 
 // The classic model's own part: its path figures and per band the window's losses and PR.
@@ -55,18 +68,19 @@ struct ClassicDetail {
     PropagationResults results;               // ELEV, the bands' losses and PR, the traces
 };
 
-// The ITU method's own part, filled by its engine: per frequency (in the order of
-// PathPrediction::frequencies) the median field strength and the modes that carry it; noise,
-// signal-to-noise ratio and reliability where the engine works them out.
+// The ITU method's own part, filled by its engine: the path's MUF with its spread and the
+// operating mode's LUF, and per frequency (in the order of PathPrediction::frequencies) the
+// median field strength and receiver power with the mode that sets them (the list of every
+// mode left out), judged against the noise for the operating mode.
 struct ItuDetail {
+    double distanceKm = 0;  // along the path taken, short or long
+    double utcHours = 0;    // 0 … 24, the hour the engine was asked at
+    itu::MufSpread muf;
+    std::optional<double> lufMhz;  // the operating mode's; none when no frequency is usable
     struct Frequency {
-        double fieldStrengthDbUvPerM = 0;  // median, dB(1 µV/m)
-        std::vector<std::string> modes;    // e.g. "1F2", "2E"; the strongest first
-        std::optional<double> noiseDbW;    // median noise power in the receiver's bandwidth
-        std::optional<double> snrDb;
-        std::optional<double> reliabilityPercent;
+        itu::FrequencySignal signal;  // power with the antennas' gains
+        itu::FrequencyOutlook outlook;
     };
-    double basicMufMhz = 0;  // the path's basic MUF
     std::vector<Frequency> frequencies;
 };
 

@@ -1,6 +1,7 @@
 #include "service/Engines.h"
 
 #include "service/ClassicEngine.h"
+#include "service/ItuEngine.h"
 
 namespace skyhop {
 
@@ -10,7 +11,9 @@ const Engine& classicEngine() {
 }
 
 const Engine* engineNamed(std::string_view name) {
+    static const ItuEngine itu;
     if (name == classicEngine().name()) return &classicEngine();
+    if (name == itu.name()) return &itu;
     return nullptr;
 }
 

@@ -54,13 +54,27 @@ float localHoursOf(const ListedHour& hour) {
 std::vector<HourOfDay> predictDay(const Station& station, const Engine& engine, GeoPoint dx,
                                   PathMode mode, const std::vector<ListedHour>& hours,
                                   float sunspotNumber) {
+    PredictionQuery q;
+    q.home = {station.defaults.homeLatitude, station.defaults.homeLongitude};
+    q.dx = dx;
+    q.mode = mode;
+    q.sunspotNumber = sunspotNumber;
+    return predictDay(station, engine, q, hours);
+}
+
+std::vector<HourOfDay> predictDay(const Station& station, const Engine& engine,
+                                  const PredictionQuery& query,
+                                  const std::vector<ListedHour>& hours) {
     std::vector<HourOfDay> day;
     day.reserve(hours.size());
     for (const auto& [begin, end] : localDateRuns(hours)) {
         // One local date: one query, the times beside it.
-        const PredictionQuery q = predictionQuery(
-            station, dx, mode, {hours[begin].localDateText(), hours[begin].localTimeText()},
-            sunspotNumber);
+        const DerivedDateTime dated =
+            deriveDateTime({hours[begin].localDateText(), hours[begin].localTimeText()});
+        PredictionQuery q = query;
+        q.month = static_cast<std::int16_t>(dated.monthIndex + 1);
+        q.day = dated.day;
+        q.localTimeHours = dated.hours;
         std::vector<float> times;
         for (std::size_t i = begin; i < end; ++i) times.push_back(localHoursOf(hours[i]));
         std::vector<PathPrediction> predictions = engine.predictTimes(station, q, times);

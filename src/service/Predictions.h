@@ -42,6 +42,11 @@ struct HourOfDay {
 std::vector<HourOfDay> predictDay(const Station& station, const Engine& engine, GeoPoint dx,
                                   PathMode mode, const std::vector<ListedHour>& hours,
                                   float sunspotNumber);
+// The same for a query (its date and time taken from each hour), with what it carries beside the
+// path.
+std::vector<HourOfDay> predictDay(const Station& station, const Engine& engine,
+                                  const PredictionQuery& query,
+                                  const std::vector<ListedHour>& hours);
 
 // Runs of consecutive hours of the list on one local date, as [begin, end) index pairs: the
 // engines take a date and times of day, and a UTC day spans two local dates.

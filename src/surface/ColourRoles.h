@@ -23,7 +23,8 @@ inline constexpr int kChartFrame = 7;
 inline constexpr int kChartMuf = 14;
 inline constexpr int kChartLuf = 12;
 inline constexpr int kChartCutoff = 13;
-inline constexpr int kChartOpen = 10;  // hours a band is open
-inline constexpr int kChartShut = 6;   // hours it is not
+inline constexpr int kChartOpen = 10;     // hours a band is open
+inline constexpr int kChartShut = 6;      // hours it is not
+inline constexpr int kChartSomeDays = 2;  // hours it is open on some days, not enough
 
 }  // namespace skyhop::colour

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "SessionTestStation.h"
-#include "app/ItuData.h"
-#include "app/ItuReach.h"
+#include "service/ItuData.h"
+#include "service/ItuReach.h"
 
 namespace skyhop::test {
 namespace {

@@ -135,7 +135,13 @@ public:
             h.hour.hour = localDay(c)[static_cast<std::size_t>(hour)];
             h.hour.timeText = time;
             PathPrediction& p = h.hour.prediction;
-            p.query = {o.home, o.dx, o.mode, o.month, o.day, o.localTime, o.SSN};
+            p.query.home = o.home;
+            p.query.dx = o.dx;
+            p.query.mode = o.mode;
+            p.query.month = o.month;
+            p.query.day = o.day;
+            p.query.localTimeHours = o.localTime;
+            p.query.sunspotNumber = o.SSN;
             p.sunspotNumberAsked = program_->defaults.sunspotNumber;
             p.summary = o.summary;
             ClassicDetail detail{o.hops, o.Fmuf, o.F_LUF, o.E_CUTOFF, program_->prediction};

@@ -19,7 +19,11 @@ struct DaySideCase {
     const char* date;
     const char* time;
     float homeLon;
-    bool onePiece;  // the fill from the seed alone reaches the whole day side
+    enum Rest {
+        None,        // the fill from the seed alone reaches the whole day side
+        AcrossEdge,  // the map edge cuts the day side in two
+        Sliver,      // the curve's pieces cut off a sliver where the sun is just up
+    } rest;
 };
 
 std::ostream& operator<<(std::ostream& out, const DaySideCase& c) {
@@ -78,24 +82,43 @@ TEST_P(DaySide, EveryPartOfTheDaySideIsDaylit) {
 }
 
 // Where the fill from the seed reaches the whole day side the pixels are those it gives; where it
-// does not, the drawing has more daylight than it.
+// does not, the drawing has more daylight than it, and a sliver is lit only where the sun is up.
 TEST_P(DaySide, SeedFillAloneDiffersOnlyWhereTheDaySideIsCut) {
     drawTerminator(surface, frame, {GetParam().date, GetParam().time}, GetParam().homeLon, 0);
     drawSeedFillOnly();
-    int moreDaylight = 0, otherwise = 0;
+    const SunPosition s = sun();
+    int moreDaylight = 0, otherwise = 0, sunDown = 0;
     for (int y = 49; y <= 332; ++y) {
         for (int x = 200; x <= 600; ++x) {
             const int got = surface.screen().pixel(x, y);
             const int old = seedOnly.screen().pixel(x, y);
             if (got == old) continue;
             (got == 4 && old == 0 ? moreDaylight : otherwise) += 1;
+            // The pixel's place: 0.9° a column from −180 at column 200, 180/283° a row down
+            // from 90 at row 49.
+            const float lat =
+                (90.0f - static_cast<float>(y - 49) * 180.0f / 283.0f) / DegreesPerRadian;
+            const float lon = (static_cast<float>(x - 200) * 0.9f - 180.0f + GetParam().homeLon) /
+                              DegreesPerRadian;
+            sunDown +=
+                std::sin(lat) * std::sin(s.declination) +
+                    std::cos(lat) * std::cos(s.declination) * std::cos(lon - s.subsolarLon) <=
+                0;
         }
     }
     EXPECT_EQ(otherwise, 0);
-    if (GetParam().onePiece) {
-        EXPECT_EQ(moreDaylight, 0);
-    } else {
-        EXPECT_GT(moreDaylight, 1000);
+    switch (GetParam().rest) {
+        case DaySideCase::None:
+            EXPECT_EQ(moreDaylight, 0);
+            break;
+        case DaySideCase::AcrossEdge:
+            EXPECT_GT(moreDaylight, 1000);
+            break;
+        case DaySideCase::Sliver:
+            EXPECT_GT(moreDaylight, 0);
+            EXPECT_LT(moreDaylight, 200);
+            EXPECT_EQ(sunDown, 0);
+            break;
     }
 }
 
@@ -104,14 +127,14 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // The equinox at midnight, 75° W: the day side lies across the map edge, from East
         // Africa to India on the right and the western Pacific on the left.
-        DaySideCase{"EquinoxMidnightAt75W", "09-22", "00:00", -75, false},
-        DaySideCase{"EquinoxNoonAt100E", "09-22", "12:00", 100, true},
-        DaySideCase{"MarchMidnightAt0", "03-21", "00:00", 0, false},
-        DaySideCase{"MarchDawnAt0", "03-21", "06:00", 0, true},  // the day side meets an edge
-        DaySideCase{"JuneNoonAt75W", "06-21", "12:00", -75, true},
-        DaySideCase{"DecemberNoonAt75W", "12-21", "12:00", -75, true},
-        DaySideCase{"NewYearMidnightAt0", "01-01", "00:00", 0, true},
-        DaySideCase{"AprilEveningAt140E", "04-15", "18:30", 140, true}),
+        DaySideCase{"EquinoxMidnightAt75W", "09-22", "00:00", -75, DaySideCase::AcrossEdge},
+        DaySideCase{"EquinoxNoonAt100E", "09-22", "12:00", 100, DaySideCase::None},
+        DaySideCase{"MarchMidnightAt0", "03-21", "00:00", 0, DaySideCase::AcrossEdge},
+        DaySideCase{"MarchDawnAt0", "03-21", "06:00", 0, DaySideCase::Sliver},  // meets an edge
+        DaySideCase{"JuneNoonAt75W", "06-21", "12:00", -75, DaySideCase::None},
+        DaySideCase{"DecemberNoonAt75W", "12-21", "12:00", -75, DaySideCase::None},
+        DaySideCase{"NewYearMidnightAt0", "01-01", "00:00", 0, DaySideCase::None},
+        DaySideCase{"AprilEveningAt140E", "04-15", "18:30", 140, DaySideCase::None}),
     [](const auto& testCase) { return testCase.param.name; });
 
 TEST(DaySideAt75W, EastAfricaToIndiaInDaylightAtEquinoxMidnight) {

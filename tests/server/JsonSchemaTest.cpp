@@ -127,6 +127,7 @@ protected:
         station.write("cty.dat", fileText(fs::path(SKYHOP_FIXTURES) / "lookup" / "mini_cty.dat"));
         station.write("callareas.txt",
                       fileText(fs::path(SKYHOP_FIXTURES) / "lookup" / "mini_callareas.txt"));
+        station.write("SKYHOP.CALL", "W1AW\r\n");  // the headers name the station's call
         source = std::make_unique<StationSource>();
         api = std::make_unique<StationApi>(*source, [] { return kSolstice; });
     }

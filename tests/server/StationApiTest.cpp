@@ -353,5 +353,27 @@ TEST(StationSourceTest, TheLookupFilesAreReadAgainWhenTheyChange) {
     EXPECT_NE(looked("JA1ABC").find("Nippon"), std::string::npos);
 }
 
+// The station's call of SKYHOP.CALL, once written, in the home of /api/station; none while the
+// file is missing or holds no call.
+TEST(StationSourceTest, TheStationsCallIsTheHomesOnceKnown) {
+    ScratchDirectory station(ScratchDirectory::Entered);
+    station.copyFixtureFolder("station");
+    StationSource source;
+    StationApi api(source, [] { return kSolstice; });
+    const auto home = [&] {
+        return nlohmann::json::parse(api.get("/api/station", {}).body)["home"];
+    };
+    EXPECT_FALSE(home().contains("call"));
+    station.write("SKYHOP.CALL", "\xEF\xBB\xBFw1 aw\r\n");
+    // The files' times are looked at once a second.
+    std::this_thread::sleep_for(std::chrono::milliseconds(1100));
+    EXPECT_EQ(home()["call"], "W1AW");
+    for (const char* text : {"HELLO\r\n", "", "W1AW/P/QRP/EXTRA/LONG1\n"}) {
+        station.write("SKYHOP.CALL", text);
+        source.readAgain();
+        EXPECT_FALSE(home().contains("call")) << text;
+    }
+}
+
 }  // namespace
 }  // namespace skyhop::test

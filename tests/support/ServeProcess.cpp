@@ -1,6 +1,7 @@
 #include "support/ServeProcess.h"
 
 #include <signal.h>
+#include <stdlib.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -8,6 +9,7 @@
 #include <cstdio>
 #include <fstream>
 #include <regex>
+#include <stdexcept>
 #include <thread>
 
 #include "support/TestPaths.h"
@@ -15,8 +17,9 @@
 namespace skyhop::test {
 
 ServeProcess::ServeProcess(const std::filesystem::path& station, const std::string& listen) {
-    char pattern[] = "/tmp/skyhop-serve-XXXXXX";
-    const int fd = mkstemp(pattern);
+    std::string pattern = (std::filesystem::temp_directory_path() / "skyhop-serve-XXXXXX").string();
+    const int fd = mkstemp(pattern.data());
+    if (fd < 0) throw std::runtime_error("mkstemp failed: " + pattern);
     logPath_ = pattern;
     const std::string program = programPath().string();
     pid_ = fork();

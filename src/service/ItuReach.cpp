@@ -1,13 +1,13 @@
-#include "app/ItuReach.h"
+#include "service/ItuReach.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "app/ItuData.h"
 #include "core/StationLimits.h"
 #include "itu/ItuEngine.h"
 #include "itu/MapsIonosphere.h"
 #include "itu/noise/AtmosphericNoiseMaps.h"
+#include "service/ItuData.h"
 #include "service/Station.h"
 
 namespace skyhop {

@@ -1,4 +1,4 @@
-#include "app/ItuModeOutput.h"
+#include "service/ItuModeOutput.h"
 
 #include <cmath>
 #include <cstdio>

@@ -1,4 +1,4 @@
-#include "app/ItuCoverage.h"
+#include "pictures/ItuCoverage.h"
 
 #include <cmath>
 #include <cstdio>
@@ -7,11 +7,11 @@
 #include <memory>
 #include <optional>
 
-#include "app/ItuData.h"
 #include "core/StationLimits.h"
 #include "coverage/RowPool.h"
 #include "geo/DateTimeText.h"
 #include "propagation/HopGeometry.h"
+#include "service/ItuData.h"
 #include "service/Station.h"
 
 namespace skyhop {
@@ -111,7 +111,6 @@ CoverageHour ituCoverageHour(const ItuReach& reach, const CoverageGrid& grid, Ge
 CoverageSweeper ituCoverageSweeper(const Station& station, bool longPath, CoverageChoice choice,
                                    const itu::ModeRequest& mode, int threads, bool wholeDay) {
     struct State {
-        std::optional<ItuData> data;
         std::unique_ptr<ItuReach> reach;
         std::string dayDate;
         std::vector<CoverageHour> day;  // with wholeDay: the hours 00:00 … 23:00 of dayDate
@@ -124,8 +123,7 @@ CoverageSweeper ituCoverageSweeper(const Station& station, bool longPath, Covera
         const ItuReach* reach = state->reach.get();
         if (reach == nullptr || reach->settings().month != month ||
             reach->settings().sunspotNumber != SSN) {
-            if (!state->data) state->data.emplace(ItuData::located());
-            state->reach = std::make_unique<ItuReach>(*state->data,
+            state->reach = std::make_unique<ItuReach>(processItuData(),
                                                       ituReachSettings(station, month, SSN, mode));
             state->day.clear();
         }

@@ -1,4 +1,4 @@
-#include "app/ItuData.h"
+#include "service/ItuData.h"
 
 #include <cstdio>
 #include <string>
@@ -64,6 +64,11 @@ itu::CoefficientFile ItuData::blocks(int month, std::span<const std::string_view
 }
 
 const itu::CoefficientFile& ItuData::coefficients(int month) {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    return coefficientsLocked(month);
+}
+
+const itu::CoefficientFile& ItuData::coefficientsLocked(int month) {
     auto& slot = files_.at(static_cast<std::size_t>(month - 1));
     if (!slot) {
         itu::CoefficientFileResult read = index(month).readAll();
@@ -74,6 +79,7 @@ const itu::CoefficientFile& ItuData::coefficients(int month) {
 }
 
 const itu::F2Maps& ItuData::f2Maps(int month) {
+    const std::lock_guard<std::mutex> lock(mutex_);
     auto& slot = maps_.at(static_cast<std::size_t>(month - 1));
     if (!slot) {
         itu::F2MapsResult made = itu::F2Maps::fromFile(blocks(month, itu::F2Maps::kBlocks));
@@ -84,6 +90,7 @@ const itu::F2Maps& ItuData::f2Maps(int month) {
 }
 
 const itu::DecileFactorTables& ItuData::deciles() {
+    const std::lock_guard<std::mutex> lock(mutex_);
     if (!deciles_) {
         const fs::path path = folder_ / "P1239-decile-factors.txt";
         itu::DecileFactorTablesResult parsed = itu::DecileFactorTables::parse(fileText(path));
@@ -94,6 +101,7 @@ const itu::DecileFactorTables& ItuData::deciles() {
 }
 
 const itu::AtmosphericNoiseMaps& ItuData::noiseMaps(int month) {
+    const std::lock_guard<std::mutex> lock(mutex_);
     auto& slot = noise_.at(static_cast<std::size_t>(month - 1));
     if (!slot) {
         itu::AtmosphericNoiseMapsResult made =
@@ -102,6 +110,15 @@ const itu::AtmosphericNoiseMaps& ItuData::noiseMaps(int month) {
         slot = std::make_unique<itu::AtmosphericNoiseMaps>(made.maps);
     }
     return *slot;
+}
+
+ItuData& processItuData() {
+    // Located once; a FatalError leaves it unset, so the next call looks again.
+    static std::mutex locating;
+    static std::unique_ptr<ItuData> data;
+    const std::lock_guard<std::mutex> lock(locating);
+    if (!data) data = std::make_unique<ItuData>(ItuData::located().folder());
+    return *data;
 }
 
 }  // namespace skyhop

@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "app/ItuReach.h"
 #include "coverage/CoverageGrid.h"
 #include "coverage/CoverageHour.h"
 #include "coverage/CoverageQuantity.h"
 #include "itu/PathReliability.h"
 #include "pictures/CoverageRun.h"
+#include "service/ItuReach.h"
 
 namespace skyhop {
 
