@@ -104,12 +104,12 @@ std::string dayTable(const Station& station, const ItuReach& reach, const ItuOpe
         if (a.best != b.best) return a.best > b.best;
         return a.first->entries.front() < b.first->entries.front();  // atlas order
     });
-    std::string text = openTableHeading(homeOf(station), query.dateText, call);
+    std::string text = openTableHeading(
+        homeOf(station), hours.empty() ? query.dateText : hourTableDate(hours.front().hour), call);
     text.append(", ")
         .append(query.longPath ? "long" : "short")
-        .append(" path, hour by hour (local; 00:00 is ")
-        .append(hours.empty() ? "" : hours.front().gmt)
-        .append("), ")
+        .append(hours.empty() ? "" : hourTableHeading(hours.front().hour, hours.front().gmt))
+        .append(", ")
         .append(modeLine(reach))
         .append(": ")
         .append(std::to_string(days.size()))
@@ -118,10 +118,17 @@ std::string dayTable(const Station& station, const ItuReach& reach, const ItuOpe
         .append(" positions open at some hour; ")
         .append(sunspotsLine(sunspots))
         .append("\n");
-    std::vector<std::string> hourTexts;
-    hourTexts.reserve(hours.size());
-    for (const ItuOpenHour& h : hours) hourTexts.push_back(h.timeText);
-    text += hourTableColumns(hourTexts);
+    if (!hours.empty() && hours.front().hour.day == HourDay::Utc) {
+        std::vector<ListedHour> listed;
+        listed.reserve(hours.size());
+        for (const ItuOpenHour& h : hours) listed.push_back(h.hour);
+        text += hourTableColumns(listed);
+    } else {
+        std::vector<std::string> hourTexts;
+        hourTexts.reserve(hours.size());
+        for (const ItuOpenHour& h : hours) hourTexts.push_back(h.timeText);
+        text += hourTableColumns(hourTexts);
+    }
     for (const StationDay& day : days)
         text += hourTableRow(*day.first->entries.front(), day.band, day.hoursOpen);
     text += "Each hour: the band in metres with the highest reliability for the mode (. none)\n";

@@ -58,6 +58,7 @@ std::vector<HourOfDay> ituPredictHours(const Station& station, const ItuPredictR
     const Engine& engine = *engineNamed("itu");
     const PredictionQuery q = ituQuery(station, request);
     if (request.hours) {
+        if (!request.day.empty()) return predictDay(station, engine, q, request.day);
         // the whole hours of the home's local date
         const int year = dateTextYear(request.when.dateText, machineUtc().year);
         const CivilDate date{year, q.month, static_cast<int>(q.day)};
@@ -70,16 +71,14 @@ nlohmann::ordered_json ituPredictionJson(const Station& station, const ItuPredic
     const std::vector<HourOfDay> hours = ituPredictHours(station, request);
     const int year = dateTextYear(request.when.dateText, machineUtc().year);
     if (!request.hours) return ituPredictionJson(hours.front().prediction, year);
-    return ituHoursJson(hours, year);
+    return ituHoursJson(hours);
 }
 
 std::vector<std::string> ituPredictionText(const Station& station,
                                            const ItuPredictRequest& request) {
-    std::vector<HourOfDay> hours = ituPredictHours(station, request);
-    std::vector<PathPrediction> predictions;
-    predictions.reserve(hours.size());
-    for (HourOfDay& h : hours) predictions.push_back(std::move(h.prediction));
-    return ituPredictionText(predictions);
+    const std::vector<HourOfDay> hours = ituPredictHours(station, request);
+    if (request.hours) return ituPredictionText(hours);
+    return ituPredictionText(std::vector<PathPrediction>{hours.front().prediction});
 }
 
 std::vector<double> parseFrequencies(const std::string& text) {

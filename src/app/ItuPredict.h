@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "base/HourList.h"
 #include "core/GeoPoint.h"
 #include "geo/DateTimeText.h"
 #include "options/ModeOptions.h"
@@ -27,14 +28,16 @@ struct ItuPredictRequest {
     std::vector<double> frequenciesMhz = ituDefaultFrequencies();
     std::optional<double> powerWatts;  // default SKYHOP.DEF's
     std::string antennas = "station";  // station, isotropic, FILE or FILE,FILE
-    bool hours = false;                // 00:00 … 23:00 local of the date
+    bool hours = false;                // the hours of a day instead of the one time
+    std::vector<ListedHour> day;       // with hours: those (base/HourList); empty: the local date's
     ModeChoice mode;                   // --mode (or --snr, --bandwidth) and --noise
 };
 
 // The engine's query for the request: FatalError for an antenna file that cannot be read or
 // parsed (file and line).
 PredictionQuery ituQuery(const Station& station, const ItuPredictRequest& request);
-// The hours asked: the one time, or with hours the 24 whole hours of the date.
+// The hours asked: the one time, or with hours those of the day (each at its own local date and
+// time).
 std::vector<HourOfDay> ituPredictHours(const Station& station, const ItuPredictRequest& request);
 
 // The prediction as JSON (an object, or with hours one whose `hours` lists them, each with its

@@ -121,9 +121,10 @@ std::string table(const Station& station, const SelectedDateTime& when, PathMode
     return text;
 }
 
-// open --engine itu: the same positions, times and sunspot number judged for the mode.
+// open --engine itu: the same positions, times (or hours of the day) and sunspot number judged
+// for the mode.
 int runItu(const OpenRequest& request, const Station& station, const SelectedDateTime& texts,
-           const SunspotUsed& sunspots, int year) {
+           const SunspotUsed& timeSunspots, const LocalTime& clock) {
     ItuOpenAsk ask;
     ask.texts = texts;
     ask.longPath = request.longPath;
@@ -131,8 +132,15 @@ int runItu(const OpenRequest& request, const Station& station, const SelectedDat
     ask.hours = request.hours;
     ask.mode = {request.mode.mode, request.mode.noise, request.minReliabilityPercent};
     ask.threads = request.threads;
+    SunspotUsed sunspots = timeSunspots;
+    if (request.hours) {
+        ask.day = dayHours(request.when.date, request.localDay ? HourDay::Local : HourDay::Utc,
+                           clock, station.defaults.homeLongitude);
+        const LocalTime& day = ask.day.front().listed();
+        sunspots = chooseSunspots(request.ssn, station.defaults.sunspotNumber, day.year, day.month);
+    }
     if (request.json) {
-        std::cout << ituOpenAnswer(station, ask, sunspots, year).dump(2) << '\n';
+        std::cout << ituOpenAnswer(station, ask, sunspots).dump(2) << '\n';
         return 0;
     }
     const ItuReach reach(processItuData(),
@@ -152,8 +160,7 @@ int run(const OpenRequest& request) {
     const SunspotUsed sunspots =
         sunspotsFor(request.ssn, station.defaults.sunspotNumber, given.dateText, clock);
     const SelectedDateTime texts = withHomeClock(given, clock, station.defaults.homeLongitude);
-    if (request.itu)
-        return runItu(request, station, texts, sunspots, dateTextYear(texts.dateText, clock.year));
+    if (request.itu) return runItu(request, station, texts, sunspots, clock);
     const int positions = static_cast<int>(distinctPositions(station.atlas).size());
     if (request.hours) {
         const std::vector<ListedHour> listed =

@@ -70,8 +70,8 @@ std::vector<StationDay> stationDays(const std::vector<OpenHour>& hours) {
 std::string hourTableHeading(const ListedHour& first, const std::string& firstGmt) {
     if (first.day == HourDay::Utc)
         return " path, hour by hour (UTC; " + first.utcLabel() + " is " + first.localTimeText() +
-               " at home on " + first.localDateIso().substr(5) + "): ";
-    return " path, hour by hour (local; 00:00 is " + firstGmt + "): ";
+               " at home on " + first.localDateIso().substr(5) + ")";
+    return " path, hour by hour (local; 00:00 is " + firstGmt + ")";
 }
 
 std::string hourTableDate(const ListedHour& first) {
@@ -86,6 +86,7 @@ std::string openHoursTable(GeoPoint home, PathMode mode, const std::vector<OpenH
     text.append(", ")
         .append(mode == PathMode::Short ? "short" : "long")
         .append(hours.empty() ? "" : hourTableHeading(hours.front().hour, hours.front().gmt))
+        .append(": ")
         .append(std::to_string(days.size()))
         .append(" of ")
         .append(std::to_string(positions))

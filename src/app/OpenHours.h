@@ -20,7 +20,7 @@ std::string openHoursTable(GeoPoint home, PathMode mode, const std::vector<OpenH
                            int positions, const SunspotUsed& sunspots,
                            const std::string& call = {});
 // What the heading says of the hours after the path mode: " path, hour by hour (UTC; 00:00Z is
-// 20:00 at home on 06-20): " or, for a local day, " path, hour by hour (local; 00:00 is 04:00Z): ".
+// 20:00 at home on 06-20)" or, for a local day, " path, hour by hour (local; 00:00 is 04:00Z)".
 // firstGmt: the first hour's "HH:MMZ" as the model works it out.
 std::string hourTableHeading(const ListedHour& first, const std::string& firstGmt);
 // The date the heading names: the UTC date or the local one, "MM-DD".

@@ -68,10 +68,10 @@ ItuPredictRequest ituRequest(const PredictRequest& request, const Station& stati
     return r;
 }
 
-// predict --engine itu (and the ITU half of both): one hour or, with hours, the date's 24,
-// drawn as a chart when chartPath names a file.
+// predict --engine itu (and the ITU half of both): one hour or, with hours, the 24 of the day
+// (the UTC date's, or the local date's), drawn as a chart when chartPath names a file.
 int runItu(const PredictRequest& request, bool hours, bool separate,
-           const std::string& chartPath = {}) {
+           const std::string& chartPath = {}, HourDay day = HourDay::Utc) {
     // SKYHOP.DEF alone: the ITU engine needs no map
     Station station;
     readDefaults(station.defaults);
@@ -82,27 +82,36 @@ int runItu(const PredictRequest& request, bool hours, bool separate,
     const LocalTime clock = machineUtc();
     const SelectedDateTime given =
         selectedTexts(request.when, clock, station.defaults.homeLongitude);
-    const SunspotUsed sunspots =
-        sunspotsFor(request.ssn, station.defaults.sunspotNumber, given.dateText, clock);
     const SelectedDateTime texts = withHomeClock(given, clock, station.defaults.homeLongitude);
+    std::vector<ListedHour> listed;
+    SunspotUsed sunspots;
+    if (hours) {
+        listed = dayHours(request.when.date, day, clock, station.defaults.homeLongitude);
+        const LocalTime& date = listed.front().listed();
+        sunspots =
+            chooseSunspots(request.ssn, station.defaults.sunspotNumber, date.year, date.month);
+    } else {
+        sunspots = sunspotsFor(request.ssn, station.defaults.sunspotNumber, given.dateText, clock);
+    }
     CandidateList candidates;
     fillDxSlot(candidates, request.dx);
-    const ItuPredictRequest r =
+    ItuPredictRequest r =
         ituRequest(request, station, candidates.slot(1), texts, sunspots.ssn, hours);
+    r.day = listed;
     std::vector<HourOfDay> predicted = ituPredictHours(station, r);
     if (!chartPath.empty()) writeHoursChart(predicted, candidates.slot(1).label, chartPath);
     if (separate) std::cout << '\n';
     if (request.json) {
         const int year = dateTextYear(texts.dateText, clock.year);
-        std::cout << (hours ? ituHoursJson(predicted, year)
+        std::cout << (hours ? ituHoursJson(predicted)
                             : ituPredictionJson(predicted.front().prediction, year))
                          .dump(2)
                   << '\n';
     } else {
-        std::vector<PathPrediction> predictions;
-        predictions.reserve(predicted.size());
-        for (HourOfDay& h : predicted) predictions.push_back(std::move(h.prediction));
-        for (const std::string& line : ituPredictionText(predictions)) std::cout << line << '\n';
+        const std::vector<std::string> lines =
+            hours ? ituPredictionText(predicted)
+                  : ituPredictionText(std::vector<PathPrediction>{predicted.front().prediction});
+        for (const std::string& line : lines) std::cout << line << '\n';
         std::cout << sunspotsLine(sunspots) << '\n';
     }
     return 0;
@@ -320,12 +329,12 @@ int predictMain(int argc, char** argv) {
                 as.empty() ? bareLongitudeNote(to) : std::nullopt)
             std::cerr << "skyhop predict: note: " << *note << '\n';
         const HourDay day = localDay ? HourDay::Local : HourDay::Utc;
-        if (hours && request.engine == "itu") return runItu(request, true, false, chartPath);
+        if (hours && request.engine == "itu") return runItu(request, true, false, chartPath, day);
         if (hours && request.engine == "both") {
             const int status = runHours({request.dx, request.longPath, request.when.date, day,
                                          csv ? HoursFormat::Csv : HoursFormat::Table, chartPath,
                                          request.ssn, request.home, request.call});
-            return status != 0 ? status : runItu(request, true, true);
+            return status != 0 ? status : runItu(request, true, true, {}, day);
         }
         if (hours) {
             return runHours({request.dx, request.longPath, request.when.date, day,

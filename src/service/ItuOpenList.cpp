@@ -16,6 +16,7 @@
 #include "service/ItuData.h"
 #include "service/OpenList.h"
 #include "service/PredictionJson.h"
+#include "service/Predictions.h"
 #include "service/Station.h"
 
 namespace skyhop {
@@ -81,11 +82,20 @@ std::vector<ItuOpenHour> findItuOpen(const Station& station, const ItuReach& rea
     const int month = reach.settings().month;
     std::vector<ItuOpenHour> hours;
     std::vector<double> utc;
-    for (const std::string& time : query.timeTexts) {
-        const DerivedDateTime when = deriveDateTime({query.dateText, time});
-        const float gmt = gmtFromLocalTime(when.hours, home.lon, month);
-        hours.push_back({time.substr(0, 5), gmtText(gmt), {}});
+    const auto addHour = [&](const ListedHour& listed, const std::string& time, float gmt) {
+        hours.push_back({listed, time.substr(0, 5), gmtText(gmt), {}});
         utc.push_back(std::fmod(std::fmod(static_cast<double>(gmt), 24.0) + 24.0, 24.0));
+    };
+    if (!query.hours.empty()) {
+        // Each hour's Greenwich time by the summer hour of its own local date.
+        for (const ListedHour& h : query.hours)
+            addHour(h, h.localTimeText(),
+                    gmtFromLocalTime(localHoursOf(h), home.lon, h.local.month));
+    } else {
+        for (const std::string& time : query.timeTexts) {
+            const DerivedDateTime when = deriveDateTime({query.dateText, time});
+            addHour({}, time, gmtFromLocalTime(when.hours, home.lon, month));
+        }
     }
     const std::vector<std::vector<const AtlasEntry*>> positions = distinctPositions(station.atlas);
     const PathMode mode = query.longPath ? PathMode::Long : PathMode::Short;
@@ -123,8 +133,8 @@ std::vector<ItuOpenHour> findItuOpen(const Station& station, const ItuReach& rea
     return hours;
 }
 
-FloatJson ituOpenJson(const Station& station, const ItuReach& reach, const ItuOpenQuery& query,
-                      const std::vector<ItuOpenHour>& hours, const SunspotUsed& sunspots, int year,
+FloatJson ituOpenJson(const Station& station, const ItuReach& reach,
+                      const std::vector<ItuOpenHour>& hours, const SunspotUsed& sunspots,
                       bool byHour) {
     const itu::ModeRequest& m = reach.settings().mode;
     FloatJson j;
@@ -141,19 +151,35 @@ FloatJson ituOpenJson(const Station& station, const ItuReach& reach, const ItuOp
         return j;
     }
     const float homeLon = homeOf(station).lon;
+    const bool utcDay = !hours.empty() && hours.front().hour.day == HourDay::Utc;
     FloatJson list = FloatJson::array();
-    DerivedDateTime day{};
     for (const ItuOpenHour& h : hours) {
-        day = deriveDateTime({query.dateText, h.timeText});
-        const int month = day.monthIndex + 1;
-        const float gmt = gmtFromLocalTime(day.hours, homeLon, month);
-        list.push_back(
-            {{"localTime", localTimeIso(day.hours)},
-             {"utc", utcIsoText(year, month, static_cast<int>(day.day), day.hours, homeLon, gmt)},
-             {"gmtHours", gmtWithinDay(gmt)},
-             {"stations", stationsJson(h.stations)}});
+        const LocalTime& local = h.hour.local;
+        const float localHours = localHoursOf(h.hour);
+        const float gmt = gmtFromLocalTime(localHours, homeLon, local.month);
+        const std::string utc =
+            utcIsoText(local.year, local.month, local.day, localHours, homeLon, gmt);
+        // As the classic open list: a UTC day's hours each name their local date.
+        if (utcDay) {
+            list.push_back({{"utc", utc},
+                            {"localDate", h.hour.localDateIso()},
+                            {"localTime", localTimeIso(localHours)},
+                            {"gmtHours", gmtWithinDay(gmt)},
+                            {"stations", stationsJson(h.stations)}});
+        } else {
+            list.push_back({{"localTime", localTimeIso(localHours)},
+                            {"utc", utc},
+                            {"gmtHours", gmtWithinDay(gmt)},
+                            {"stations", stationsJson(h.stations)}});
+        }
     }
-    j["localDate"] = localDateIso(year, day.monthIndex + 1, static_cast<int>(day.day));
+    if (!hours.empty()) {
+        if (utcDay) {
+            j["utcDate"] = hours.front().hour.utcIso().substr(0, 10);
+        } else {
+            j["localDate"] = hours.front().hour.localDateIso();
+        }
+    }
     j["hours"] = list;
     return j;
 }
@@ -165,11 +191,7 @@ ItuOpenQuery ituOpenQuery(const ItuOpenAsk& ask) {
     query.onlyBand = ask.band;
     query.threads = ask.threads;
     if (ask.hours) {
-        for (int hour = 0; hour < 24; ++hour) {
-            char time[16];
-            std::snprintf(time, sizeof time, "%02d:00", hour);
-            query.timeTexts.push_back(time);
-        }
+        query.hours = ask.day;
     } else {
         query.timeTexts.push_back(ask.texts.timeText);
     }
@@ -177,16 +199,16 @@ ItuOpenQuery ituOpenQuery(const ItuOpenAsk& ask) {
 }
 
 int ituOpenMonth(const ItuOpenAsk& ask) {
+    if (ask.hours && !ask.day.empty()) return ask.day.front().listed().month;
     return ((deriveDateTime(ask.texts).monthIndex % 12) + 12) % 12 + 1;
 }
 
-FloatJson ituOpenAnswer(const Station& station, const ItuOpenAsk& ask, const SunspotUsed& sunspots,
-                        int year) {
+FloatJson ituOpenAnswer(const Station& station, const ItuOpenAsk& ask,
+                        const SunspotUsed& sunspots) {
     const ItuReach reach(processItuData(),
                          ituReachSettings(station, ituOpenMonth(ask), sunspots.ssn, ask.mode));
     const ItuOpenQuery query = ituOpenQuery(ask);
-    return ituOpenJson(station, reach, query, findItuOpen(station, reach, query), sunspots, year,
-                       ask.hours);
+    return ituOpenJson(station, reach, findItuOpen(station, reach, query), sunspots, ask.hours);
 }
 
 }  // namespace skyhop

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/FloatJson.h"
+#include "base/HourList.h"
 #include "data/DxAtlas.h"
 #include "geo/DateTimeText.h"
 #include "options/SunspotOption.h"
@@ -31,6 +32,7 @@ struct ItuOpenStation {
 };
 
 struct ItuOpenHour {
+    ListedHour hour;                       // with the hours of a day: the moment, UTC and local
     std::string timeText;                  // "HH:MM", local time at home
     std::string gmt;                       // "HH:MMZ"
     std::vector<ItuOpenStation> stations;  // most reliable first, ties in atlas order
@@ -39,7 +41,8 @@ struct ItuOpenHour {
 struct ItuOpenQuery {
     bool longPath = false;
     std::string dateText;                // the home's local date, as the time options give it
-    std::vector<std::string> timeTexts;  // local times "HH:MM"
+    std::vector<std::string> timeTexts;  // local times "HH:MM"; ignored with hours
+    std::vector<ListedHour> hours;       // the hours of a day (base/HourList) instead
     int onlyBand = 0;                    // 1 … 8: usable on that band, and only it listed
     int threads = 0;                     // 0: every hardware thread; the same for any count
 };
@@ -49,31 +52,32 @@ std::vector<ItuOpenHour> findItuOpen(const Station& station, const ItuReach& rea
                                      const ItuOpenQuery& query);
 
 // {schemaVersion, engine, mode, requiredSnr (dB-Hz), noise, minReliability, ssn, ssnSource and
-// stations, or with byHour localDate and hours [{localTime, utc, gmtHours, stations}]}; per
+// stations, or with byHour utcDate and hours [{utc, localDate, localTime, gmtHours, stations}]
+// (a local day: localDate and hours [{localTime, utc, gmtHours, stations}])}; per
 // station prefix, prefixes, country, lat, lon, rangeKm, rangeNm, azimuth, mufMhz,
 // bestReliability and the usable frequencies [{mhz, band, reliability, snr, snrLower,
-// snrUpper}]. year: the date's.
-FloatJson ituOpenJson(const Station& station, const ItuReach& reach, const ItuOpenQuery& query,
-                      const std::vector<ItuOpenHour>& hours, const SunspotUsed& sunspots, int year,
+// snrUpper}]; each moment's year its local date's.
+FloatJson ituOpenJson(const Station& station, const ItuReach& reach,
+                      const std::vector<ItuOpenHour>& hours, const SunspotUsed& sunspots,
                       bool byHour);
 
 // The question of open --engine itu as both doors ask it: the home's local date and time texts
-// (the time ignored with hours), the path, the band (0: any) and the mode.
+// (ignored with hours), the path, the band (0: any) and the mode.
 struct ItuOpenAsk {
     SelectedDateTime texts;
     bool longPath = false;
     int band = 0;
     bool hours = false;
+    std::vector<ListedHour> day;  // with hours: the hours of the day (base/HourList)
     itu::ModeRequest mode;
     int threads = 0;
 };
-// The query of the ask: its date, and its time or the 24 whole hours.
+// The query of the ask: its date and time, or the hours of its day.
 ItuOpenQuery ituOpenQuery(const ItuOpenAsk& ask);
-// The month 1 … 12 of the ask's date.
+// The month 1 … 12 of the ask's date (with hours, of the date the day's list runs over).
 int ituOpenMonth(const ItuOpenAsk& ask);
 // The whole answer of `open --engine itu --json` (and of the API's open with engine=itu): the
 // month's ITU data read (FatalError when missing or damaged), every position judged.
-FloatJson ituOpenAnswer(const Station& station, const ItuOpenAsk& ask, const SunspotUsed& sunspots,
-                        int year);
+FloatJson ituOpenAnswer(const Station& station, const ItuOpenAsk& ask, const SunspotUsed& sunspots);
 
 }  // namespace skyhop

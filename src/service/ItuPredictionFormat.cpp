@@ -5,6 +5,7 @@
 
 #include "base/FixedText.h"
 #include "propagation/SMeter.h"
+#include "service/GmtText.h"
 #include "service/ItuEngine.h"
 #include "service/ItuModeOutput.h"
 #include "service/PredictionJson.h"
@@ -58,14 +59,17 @@ nlohmann::ordered_json frequencyJson(const ItuDetail::Frequency& frequency) {
     return f;
 }
 
-std::string hourLine(const PathPrediction& p) {
+// An hour's line: "14:00 local (18:00Z)  MUF …", or UTC first, "18:00Z (14:00 local)  MUF …".
+std::string hourLine(const PathPrediction& p, bool utcFirst) {
     const ItuDetail& d = ituDetail(p);
     const itu::MufSpread& m = d.muf;
+    const std::string local = localTimeIso(p.query.localTimeHours);
+    const std::string utc = localTimeIso(gmtWithinDay(static_cast<float>(d.utcHours)));
     char line[200];
     std::snprintf(line, sizeof line,
-                  "%s local (%sZ)  MUF %.1f MHz (90%% %.1f, 10%% %.1f), basic %.1f",
-                  localTimeIso(p.query.localTimeHours).c_str(),
-                  localTimeIso(gmtWithinDay(static_cast<float>(d.utcHours))).c_str(),
+                  utcFirst ? "%sZ (%s local)  MUF %.1f MHz (90%% %.1f, 10%% %.1f), basic %.1f"
+                           : "%s local (%sZ)  MUF %.1f MHz (90%% %.1f, 10%% %.1f), basic %.1f",
+                  utcFirst ? utc.c_str() : local.c_str(), utcFirst ? local.c_str() : utc.c_str(),
                   m.operationalMhz, m.operationalLowerMhz, m.operationalUpperMhz, m.basicMhz);
     std::string text = line;
     if (d.lufMhz) {
@@ -130,13 +134,17 @@ nlohmann::ordered_json ituPredictionJson(const PathPrediction& prediction, int y
     return j;
 }
 
-nlohmann::ordered_json ituHoursJson(const std::vector<HourOfDay>& hours, int year) {
+nlohmann::ordered_json ituHoursJson(const std::vector<HourOfDay>& hours) {
     nlohmann::ordered_json list = nlohmann::ordered_json::array();
-    for (const HourOfDay& h : hours) list.push_back(ituPredictionJson(h.prediction, year));
+    for (const HourOfDay& h : hours)
+        list.push_back(ituPredictionJson(h.prediction, h.hour.local.year));
     return {{"schemaVersion", kSchemaVersion}, {"engine", "itu"}, {"hours", list}};
 }
 
-std::vector<std::string> ituPredictionText(const std::vector<PathPrediction>& predictions) {
+namespace {
+
+std::vector<std::string> predictionLines(const std::vector<PathPrediction>& predictions,
+                                         const std::string& dayLine) {
     std::vector<std::string> lines;
     if (predictions.empty()) return lines;
     const PathPrediction& first = predictions.front();
@@ -147,13 +155,32 @@ std::vector<std::string> ituPredictionText(const std::vector<PathPrediction>& pr
                   static_cast<double>(first.query.sunspotNumber));
     lines.push_back(line);
     lines.push_back(modeLine(first.query.operating));
+    if (!dayLine.empty()) lines.push_back(dayLine);
     for (const PathPrediction& p : predictions) {
-        lines.push_back(hourLine(p));
+        lines.push_back(hourLine(p, !dayLine.empty()));
         lines.push_back("     MHz  dBuV/m     dBW  S-meter  mode         " + outlookHeader());
         for (const ItuDetail::Frequency& f : ituDetail(p).frequencies)
             lines.push_back(frequencyLine(f));
     }
     return lines;
+}
+
+}  // namespace
+
+std::vector<std::string> ituPredictionText(const std::vector<PathPrediction>& predictions) {
+    return predictionLines(predictions, {});
+}
+
+std::vector<std::string> ituPredictionText(const std::vector<HourOfDay>& hours) {
+    std::vector<PathPrediction> predictions;
+    std::vector<ListedHour> listed;
+    predictions.reserve(hours.size());
+    listed.reserve(hours.size());
+    for (const HourOfDay& h : hours) {
+        predictions.push_back(h.prediction);
+        listed.push_back(h.hour);
+    }
+    return predictionLines(predictions, utcDayLine(listed));
 }
 
 }  // namespace skyhop

@@ -19,10 +19,13 @@ namespace skyhop {
 // basicMufMhz with its deciles, lufMhz and frequencies. year: the local date's. An ITU
 // prediction.
 nlohmann::ordered_json ituPredictionJson(const PathPrediction& prediction, int year);
-// {schemaVersion, engine, hours}: each hour's ituPredictionJson.
-nlohmann::ordered_json ituHoursJson(const std::vector<HourOfDay>& hours, int year);
+// {schemaVersion, engine, hours}: each hour's ituPredictionJson (the year its local date's).
+nlohmann::ordered_json ituHoursJson(const std::vector<HourOfDay>& hours);
 // The heading (distance, path, R12, the mode line), then per prediction its hour's line and
 // table. Predictions of one path, from the ITU engine.
 std::vector<std::string> ituPredictionText(const std::vector<PathPrediction>& predictions);
+// The same for the hours of a day: a UTC day's hours labelled UTC first with the local time
+// beside, after the line of utcDayLine; a local day's as above.
+std::vector<std::string> ituPredictionText(const std::vector<HourOfDay>& hours);
 
 }  // namespace skyhop

@@ -131,10 +131,20 @@ TEST(ItuDoors, OpenListsTheUsableStationsMostReliableFirst) {
     // FT8 reaches more of the world than SSB at the same hour.
     EXPECT_GT(station.json(std::string(kOpenItu) + " --mode FT8")["stations"].size(),
               station.json(kOpenItu)["stations"].size());
+    // The UTC day at 75° W in June: 00:00Z is 20:00 of the day before at home, judged as the
+    // one-time list then; --local gives the home's hours.
     const nlohmann::json day = station.json("open --engine itu --date 06-21 --hours --mode ft4");
     ASSERT_EQ(day["hours"].size(), 24u);
-    EXPECT_EQ(day["hours"][12]["localTime"], "12:00");
+    EXPECT_EQ(day["utcDate"].get<std::string>().substr(4), "-06-21");
+    EXPECT_EQ(day["hours"][12]["localTime"], "08:00");
+    EXPECT_EQ(day["hours"][0]["localDate"].get<std::string>().substr(4), "-06-20");
+    EXPECT_EQ(day["hours"][0]["stations"],
+              station.json("open --engine itu --date 06-20 --time 20:00 --mode ft4")["stations"]);
     EXPECT_EQ(day["mode"], "FT4");
+    const nlohmann::json local =
+        station.json("open --engine itu --date 06-21 --hours --mode ft4 --local");
+    EXPECT_EQ(local["hours"][12]["localTime"], "12:00");
+    EXPECT_EQ(local["hours"][12]["stations"], day["hours"][16]["stations"]);
 }
 
 // Each quantity of the map is the cell's own: the best band's reliability reaches the

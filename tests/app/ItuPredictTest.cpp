@@ -50,8 +50,16 @@ TEST(ItuPredict, FrequenciesCarryFieldPowerModeAndThePathsMufSpread) {
     // 12:00 local in May at 40° N 75° W (the summer hour) is 16:00Z
     EXPECT_EQ(j.at("utc").get<std::string>().substr(4), "-05-15T16:00Z");
     EXPECT_EQ(j.at("gmtHours"), 16);
-    EXPECT_EQ(day[23].at("localTime"), "23:00");
-    EXPECT_EQ(day[23].at("utc").get<std::string>().substr(10), "T03:00Z");
+    // The UTC day: 23:00Z is 19:00 at home; the local day's 23:00 is 03:00Z of the next day.
+    EXPECT_EQ(day[23].at("localTime"), "19:00");
+    EXPECT_EQ(day[23].at("utc").get<std::string>().substr(10), "T23:00Z");
+    const ProgramRun local =
+        station.run(std::string(kCaracas).substr(0, 37) + " --engine itu --hours --json --local");
+    ASSERT_EQ(local.status, 0) << local.err;
+    const nlohmann::json localDay = nlohmann::json::parse(local.out).at("hours");
+    EXPECT_EQ(localDay[23].at("localTime"), "23:00");
+    EXPECT_EQ(localDay[23].at("utc").get<std::string>().substr(7), "-16T03:00Z");
+    EXPECT_EQ(localDay[12].at("frequencies"), day[16].at("frequencies"));
 }
 
 TEST(ItuPredict, ClassicStaysAsItWasAndBothAddsTheItuAnswer) {
