@@ -15,6 +15,9 @@
 #include "service/ClassicEngine.h"
 #include "service/Engines.h"
 #include "service/Explain.h"
+#include "service/ItuEngine.h"
+#include "service/ItuOpenList.h"
+#include "service/ItuPredictionFormat.h"
 #include "service/OpenList.h"
 #include "service/PredictionJson.h"
 #include "service/Predictions.h"
@@ -77,13 +80,13 @@ PredictionOutcome runTarget(Program& program, const DxOption& to) {
 }
 
 // Every hour of the request's day (the UTC date of the request's moment, when it gives none) for
-// its DX.
+// its DX, by the engine asked for.
 struct RequestHours {
     DxStation dx;
     SunspotUsed sunspots;
     std::vector<HourOfDay> hours;
 };
-RequestHours everyHour(const AnswerContext& context, const DayQuery& q) {
+RequestHours everyHour(const AnswerContext& context, const DayQuery& q, const EngineQuery& e) {
     const Station& station = context.station;
     const std::vector<ListedHour> listed =
         dayHours(q.date, q.day, context.moment.utc, station.defaults.homeLongitude);
@@ -91,8 +94,17 @@ RequestHours everyHour(const AnswerContext& context, const DayQuery& q) {
     RequestHours out;
     out.sunspots = chooseSunspots(q.ssn, station.defaults.sunspotNumber, day.year, day.month);
     out.dx = requestDx(q.to);
-    out.hours = predictDay(station, classicEngine(), {out.dx.latitude, out.dx.longitude},
-                           q.longPath ? PathMode::Long : PathMode::Short, listed, out.sunspots.ssn);
+    const GeoPoint dx{out.dx.latitude, out.dx.longitude};
+    const PathMode mode = q.longPath ? PathMode::Long : PathMode::Short;
+    if (!e.itu) {
+        out.hours = predictDay(station, classicEngine(), dx, mode, listed, out.sunspots.ssn);
+        return out;
+    }
+    PredictionQuery query = predictionQuery(
+        station, dx, mode, {listed.front().localDateText(), listed.front().localTimeText()},
+        out.sunspots.ssn);
+    query.operating = e.mode;
+    out.hours = predictDay(station, *engineNamed("itu"), query, listed);
     return out;
 }
 
@@ -112,9 +124,19 @@ ApiReply predictAnswer(const AnswerContext& context, const RequestParameters& pa
         sunspotsFor(q.ssn, station.defaults.sunspotNumber, given.dateText, clock);
     const SelectedDateTime texts = withHomeClock(given, clock, station.defaults.homeLongitude);
     const DxStation dx = requestDx(q.to);
-    const PathPrediction prediction =
-        predictPath(station, classicEngine(), {dx.latitude, dx.longitude},
-                    q.longPath ? PathMode::Long : PathMode::Short, texts, sunspots.ssn);
+    const PathMode mode = q.longPath ? PathMode::Long : PathMode::Short;
+    if (const EngineQuery e = params.engineQuery(); e.itu) {
+        if (params.has("explain")) throw BadParameter{"explain: the classic engine's"};
+        PredictionQuery query =
+            predictionQuery(station, {dx.latitude, dx.longitude}, mode, texts, sunspots.ssn);
+        query.operating = e.mode;
+        const PathPrediction prediction = engineNamed("itu")->predict(station, query);
+        return {
+            200, kJsonType,
+            ituPredictionJson(prediction, dateTextYear(texts.dateText, clock.year)).dump(2) + '\n'};
+    }
+    const PathPrediction prediction = predictPath(
+        station, classicEngine(), {dx.latitude, dx.longitude}, mode, texts, sunspots.ssn);
     const ClassicDetail& classic = classicDetail(prediction);
     FloatJson j =
         predictionJson(prediction, signalReportRows(classic.results, classic.Fmuf, classic.F_LUF),
@@ -129,7 +151,9 @@ ApiReply predictAnswer(const AnswerContext& context, const RequestParameters& pa
 
 ApiReply hoursAnswer(const AnswerContext& context, const RequestParameters& params) {
     const DayQuery q = params.dayQuery();
-    const RequestHours r = everyHour(context, q);
+    const EngineQuery e = params.engineQuery();
+    const RequestHours r = everyHour(context, q, e);
+    if (e.itu) return {200, kJsonType, ituHoursJson(r.hours).dump(2) + '\n'};
     return jsonReply(hoursJson(r.hours, r.sunspots.source, q.to.named));
 }
 
@@ -141,6 +165,15 @@ ApiReply openAnswer(const AnswerContext& context, const RequestParameters& param
     const SelectedDateTime given = selectedTexts(q.when, clock, station.defaults.homeLongitude);
     const SunspotUsed sunspots =
         sunspotsFor(q.ssn, station.defaults.sunspotNumber, given.dateText, clock);
+    if (const EngineQuery e = params.engineQuery(); e.itu) {
+        ItuOpenAsk ask;
+        ask.texts = withHomeClock(given, clock, station.defaults.homeLongitude);
+        ask.longPath = q.longPath;
+        ask.band = band;
+        ask.mode = e.mode;
+        ask.threads = 1;  // the server's workers are its parallelism
+        return jsonReply(ituOpenAnswer(station, ask, sunspots));
+    }
     std::vector<OpenStation> open = findOpenStations(
         station, classicEngine(), q.longPath ? PathMode::Long : PathMode::Short,
         withHomeClock(given, clock, station.defaults.homeLongitude), sunspots.ssn, band);
@@ -219,7 +252,7 @@ ApiReply mapPicture(const AnswerContext& context, const RequestParameters& param
 }
 
 ApiReply chartPicture(const AnswerContext& context, const RequestParameters& params) {
-    const RequestHours r = everyHour(context, params.dayQuery());
+    const RequestHours r = everyHour(context, params.dayQuery(), params.engineQuery());
     return {200, kPngType, encodeScreenPng(hoursChartScreen(r.hours, r.dx.label))};
 }
 

@@ -16,12 +16,15 @@ struct AnswerContext {
 
 // The parameters each answer accepts, for RequestParameters.
 // Wherever "to" is taken, "as" is too: how to read it, as --as on the command line.
-inline const std::vector<std::string_view> kPredictParams = {"to",   "as",  "long", "date",
-                                                             "time", "utc", "ssn",  "explain"};
-inline const std::vector<std::string_view> kHoursParams = {"to",  "as",    "long", "date",
-                                                           "utc", "local", "ssn"};
-inline const std::vector<std::string_view> kOpenParams = {"long", "date", "time",
-                                                          "utc",  "ssn",  "band"};
+// engine, mode, snr, bandwidth and noise (kEngineParams) where the ITU engine may answer.
+inline const std::vector<std::string_view> kPredictParams = {
+    "to",      "as",     "long", "date", "time",      "utc",  "ssn",
+    "explain", "engine", "mode", "snr",  "bandwidth", "noise"};
+inline const std::vector<std::string_view> kHoursParams = {"to",   "as",    "long",      "date",
+                                                           "utc",  "local", "ssn",       "engine",
+                                                           "mode", "snr",   "bandwidth", "noise"};
+inline const std::vector<std::string_view> kOpenParams = {
+    "long", "date", "time", "utc", "ssn", "band", "engine", "mode", "snr", "bandwidth", "noise"};
 inline const std::vector<std::string_view> kMapParams = {"to",   "as",  "long", "date",
                                                          "time", "utc", "ssn"};
 inline const std::vector<std::string_view> kLookupParams = {"q", "as", "date", "utc", "ssn"};

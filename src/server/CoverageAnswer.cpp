@@ -9,8 +9,10 @@
 #include "coverage/CoverageFrame.h"
 #include "coverage/CoverageGrid.h"
 #include "coverage/CoverageQuantity.h"
+#include "itu/noise/ManMadeNoise.h"
 #include "lookup/BandName.h"
 #include "pictures/CoverageRun.h"
+#include "pictures/ItuCoverage.h"
 #include "server/RequestMoment.h"
 #include "server/StationSnapshot.h"
 
@@ -28,27 +30,33 @@ std::optional<float> plainNumber(const std::string& text) {
     return value;
 }
 
-CoverageChoice readChoice(const RequestParameters& params) {
+CoverageChoice readChoice(const RequestParameters& params, bool itu) {
     const std::string show = params.text("show");
     const std::optional<CoverageQuantity> quantity = quantityFromName(show);
-    // reliability and snr are the ITU engine's
-    if (!quantity || *quantity == CoverageQuantity::Reliability ||
-        *quantity == CoverageQuantity::Snr)
-        throw BadParameter{"show: use best-band, muf, bands-open or pr"};
+    // reliability and snr are the ITU engine's, pr the classic one's
+    const bool ituOnly = quantity && (*quantity == CoverageQuantity::Reliability ||
+                                      *quantity == CoverageQuantity::Snr);
+    if (!quantity || (ituOnly && !itu) || (itu && *quantity == CoverageQuantity::Pr))
+        throw BadParameter{itu ? "show: use reliability, snr, best-band, muf or bands-open"
+                               : "show: use best-band, muf, bands-open or pr (reliability and "
+                                 "snr with engine=itu)"};
     CoverageChoice choice;
     choice.quantity = *quantity;
-    const bool pr = *quantity == CoverageQuantity::Pr;
+    const bool banded = *quantity == CoverageQuantity::Pr || ituOnly;
     const std::optional<int> band = params.band("band");
-    if (pr && !band) throw BadParameter{"band: show=pr needs a band (1 ... 8, 20m or 14)"};
-    if (!pr && band) throw BadParameter{"band: goes with show=pr only"};
+    if (banded && !band)
+        throw BadParameter{"band: show=" + show + " needs a band (1 ... 8, 20m or 14)"};
+    if (!banded && band) throw BadParameter{"band: goes with show=pr, reliability or snr only"};
     if (band) choice.band = *band;
     return choice;
 }
 
-// What both answers read: the choice, step, time, sunspots and path; scale for the picture.
-CoverageRequest readRequest(const RequestParameters& params) {
+// What both answers read: the engine, the choice, step, time, sunspots and path; scale for the
+// picture. With the ITU engine its cells for the station, as map --engine itu sweeps them.
+CoverageRequest readRequest(const RequestParameters& params, const Station& station) {
     CoverageRequest request;
-    request.choice = readChoice(params);
+    const EngineQuery engine = params.engineQuery();
+    request.choice = readChoice(params, engine.itu);
     if (params.has("step")) {
         const std::optional<float> step = plainNumber(params.text("step"));
         if (!step || !(*step >= kServedMinStepDeg && *step <= kMaxStepDeg)) {
@@ -68,6 +76,11 @@ CoverageRequest readRequest(const RequestParameters& params) {
     request.ssn = q.ssn;
     request.longPath = q.longPath;
     request.threads = 1;  // the server's workers are its parallelism
+    if (engine.itu) {
+        request.sweeper = ituCoverageSweeper(station, request.longPath, request.choice, engine.mode,
+                                             request.threads);
+        request.modeName = engine.mode.mode.name;
+    }
     return request;
 }
 
@@ -80,20 +93,27 @@ void appendNumber(std::string& out, float value) {
 }  // namespace
 
 ApiReply coveragePicture(const AnswerContext& context, const RequestParameters& params) {
-    const CoverageRequest request = readRequest(params);
+    const CoverageRequest request = readRequest(params, context.station);
     const std::vector<std::uint8_t> png = coveragePng(request, context.station, context.moment.utc);
     return {200, kPngType, std::string(png.begin(), png.end())};
 }
 
 ApiReply coverageCellsAnswer(const AnswerContext& context, const RequestParameters& params) {
-    const CoverageRequest request = readRequest(params);
+    const CoverageRequest request = readRequest(params, context.station);
     const CoverageCells cells = coverageCells(request, context.station, context.moment.utc);
     const CoverageQuantity quantity = request.choice.quantity;
     const char* key = quantityKey(quantity);
     std::string body = "{\"schemaVersion\": " + std::to_string(kJsonSchemaVersion) +
                        ", \"show\": \"" + params.text("show") + "\"";
-    if (quantity == CoverageQuantity::Pr)
+    if (quantity == CoverageQuantity::Pr || quantity == CoverageQuantity::Reliability ||
+        quantity == CoverageQuantity::Snr)
         body += ", \"band\": \"" + bandMetresName(request.choice.band) + "\"";
+    if (request.sweeper) {
+        const EngineQuery engine = params.engineQuery();
+        body += ", \"engine\": \"itu\", \"mode\": " + nlohmann::json(engine.mode.mode.name).dump() +
+                ", \"noise\": \"" + std::string(itu::noiseEnvironmentName(engine.mode.noise)) +
+                "\"";
+    }
     body += ", \"quantity\": \"" + std::string(key) + "\", \"stepDeg\": ";
     appendNumber(body, cells.grid.stepDeg());
     // The schema's date: "MM-DD-YYYY" as "YYYY-MM-DD".

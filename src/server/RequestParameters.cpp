@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <ctime>
 
+#include "itu/noise/OperatingModes.h"
 #include "options/BadArgument.h"
+#include "options/ModeOptions.h"
 #include "options/OptionValues.h"
 #include "server/UtcInstant.h"
 
@@ -134,6 +136,41 @@ DayQuery RequestParameters::dayQuery() const {
                                "' is not a UTC date: use MM-DD, YYYY-MM-DD or YYYY-MM-DDTHH:MMZ"};
         }
     }
+    return q;
+}
+
+EngineQuery RequestParameters::engineQuery() const {
+    EngineQuery q;
+    const std::string engine = text("engine");
+    if (has("engine") && engine != "classic" && engine != "itu")
+        throw BadParameter{"engine: '" + shown(engine) + "' is not an engine: use classic or itu"};
+    q.itu = engine == "itu";
+    const bool modeGiven = has("mode") || has("snr") || has("bandwidth") || has("noise");
+    if (!q.itu) {
+        if (modeGiven) throw BadParameter{"engine: mode, snr, bandwidth and noise need engine=itu"};
+        return q;
+    }
+    if (has("mode") && (has("snr") || has("bandwidth")))
+        throw BadParameter{"mode, snr: give a mode, or snr with bandwidth for one of your own"};
+    if (has("snr") != has("bandwidth"))
+        throw BadParameter{std::string(has("snr") ? "bandwidth" : "snr") +
+                           ": snr and bandwidth go together (dB in Hz, e.g. snr=-24 and "
+                           "bandwidth=2500)"};
+    if (has("mode")) {
+        Parsed<itu::OperatingMode> mode = parseOptionMode(text("mode"));
+        if (!mode) {
+            const std::string option = "--snr DB with --bandwidth HZ";
+            if (const std::size_t at = mode.error.find(option); at != std::string::npos)
+                mode.error.replace(at, option.size(), "snr= with bandwidth=");
+        }
+        q.mode.mode = required("mode", mode);
+    }
+    if (has("snr")) {
+        const double snrDb = required("snr", parseOptionSnrDb(text("snr")));
+        q.mode.mode = itu::customOperatingMode(
+            snrDb, required("bandwidth", parseOptionBandwidthHz(text("bandwidth"))));
+    }
+    if (has("noise")) q.mode.noise = required("noise", parseOptionNoise(text("noise")));
     return q;
 }
 

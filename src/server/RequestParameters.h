@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "itu/PathReliability.h"
 #include "options/StationLookup.h"
 #include "options/SunspotOption.h"
 #include "options/TimeOptions.h"
@@ -38,6 +39,18 @@ struct DayQuery {
     std::optional<SunspotOption> ssn;  // none: SKYHOP.DEF's
 };
 
+// The engine that answers (engine=classic, the default, or itu) and, for the ITU engine, the
+// operating mode it judges for: mode= a mode's name in any case (SSB by default), or snr= (dB)
+// with bandwidth= (Hz) for a mode of one's own, and noise= city, residential, rural or quiet.
+struct EngineQuery {
+    bool itu = false;
+    itu::ModeRequest mode;  // the usable reliability 50 %, as the commands take it
+};
+
+// The names engineQuery reads, for the answers' parameter lists.
+inline const std::vector<std::string_view> kEngineParams = {"engine", "mode", "snr", "bandwidth",
+                                                            "noise"};
+
 class RequestParameters {
 public:
     // BadParameter when a name is not among known or is given twice.
@@ -63,6 +76,9 @@ public:
     // to (with as), long, ssn, local and the date: utc= a UTC date (MM-DD or YYYY-MM-DD) or a
     // moment (YYYY-MM-DDTHH:MMZ, its date taken), or date= (the local date with local).
     DayQuery dayQuery() const;
+    // engine, mode, snr with bandwidth (not with mode) and noise; the last four only with
+    // engine=itu.
+    EngineQuery engineQuery() const;
 
 private:
     std::map<std::string, std::string, std::less<>> values_;

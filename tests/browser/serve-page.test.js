@@ -172,11 +172,27 @@ test("a deep link shows the prediction without typing; the address follows the b
   const rows = await page.$$eval("#predict-table tbody tr:not(.why-line)",
                                  (trs) => trs.map((tr) => [...tr.cells].map((c) => c.textContent)));
   for (const r of rows) {
-    if (r[6] === "open") assert.equal(r[7], "");
-    else assert.match(r[7], /^(above the MUF|below the LUF|too weak) \(/, r.join(" | "));
+    if (r[7] === "open") assert.equal(r[8], "");
+    else assert.match(r[8], /^(above the MUF|below the LUF|too weak) \(/, r.join(" | "));
+    assert.match(r[2], /^\d+$/, r.join(" | "));  // the ITU engine's reliability for the mode
   }
   assert.match(await page.$eval("#chart", (i) => i.src), /\/chart\.png\?to=JA1ABC&long&now=/);
   await page.waitForFunction(() => { const i = document.getElementById("chart"); return i.complete && i.naturalWidth === 640; });
+
+  // The mode selector asks the ITU engine again: a weak-signal mode never does worse, and on
+  // this path it does better somewhere; the column and the address name it.
+  const reliability = () => page.$$eval("#predict-table tbody tr:not(.why-line)",
+                                        (trs) => trs.map((tr) => Number(tr.cells[2].textContent)));
+  const ssb = await reliability();
+  await page.select("#mode", "WSPR");
+  await page.waitForFunction(() => document.getElementById("reliability-head").textContent === "WSPR rel. %",
+                             { timeout: 60000 });
+  const wspr = await reliability();
+  assert.ok(wspr.every((r, i) => r >= ssb[i]) && wspr.some((r, i) => r > ssb[i]),
+            `SSB ${ssb.join()} WSPR ${wspr.join()}`);
+  assert.match(await page.evaluate(() => location.search), /&mode=WSPR/);
+  await page.select("#mode", "SSB");
+  await page.waitForFunction(() => document.getElementById("reliability-head").textContent === "SSB rel. %");
 
   await page.click("#target", { clickCount: 3 });
   await page.keyboard.type("VK2");

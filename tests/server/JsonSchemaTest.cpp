@@ -189,6 +189,11 @@ TEST_F(JsonSchemaTest, EveryApiAnswerFollowsTheSchemaPage) {
         {"/api/sun", {}},
         {"/api/geography", {}},
         {"/api/coverage", {{"show", "pr"}, {"band", "20m"}, {"step", "30"}}},
+        {"/api/predict", {{"to", "JA1ABC"}, {"engine", "itu"}, {"mode", "FT8"}}},
+        {"/api/hours", {{"to", "PM95"}, {"engine", "itu"}}},
+        {"/api/open", {{"engine", "itu"}, {"noise", "rural"}}},
+        {"/api/coverage",
+         {{"show", "reliability"}, {"band", "20m"}, {"step", "30"}, {"engine", "itu"}}},
     };
     for (const auto& [path, params] : requests) {
         const ApiReply reply = api->get(path, params);

@@ -88,6 +88,35 @@ TEST_F(StationApiTest, BadParametersAndPathsAreRefusedWithTheAcceptedForm) {
         {"/coverage.png", {{"show", "muf"}, {"step", "1e9"}}, 400, "step: use degrees from 1"},
         {"/coverage.png", {{"show", "muf"}, {"scale", "4"}}, 400, "scale: use 1, 2 or 3"},
         {"/coverage.png", {{"show", "muf"}, {"hours", ""}}, 400, "unknown parameter 'hours'"},
+        // the engine and the ITU engine's operating mode
+        {"/api/predict", {{"to", "10,10"}, {"engine", "voacap"}}, 400, "engine: 'voacap' is not"},
+        {"/api/predict", {{"to", "10,10"}, {"mode", "FT8"}}, 400, "engine: mode, snr"},
+        {"/api/open", {{"noise", "quiet"}, {"engine", "classic"}}, 400, "engine: mode, snr"},
+        {"/api/predict",
+         {{"to", "10,10"}, {"engine", "itu"}, {"mode", "FT9"}},
+         400,
+         "mode: 'FT9' is not a mode: use CW"},
+        {"/api/hours",
+         {{"to", "10,10"}, {"engine", "itu"}, {"noise", "loud"}},
+         400,
+         "noise: 'loud' is not a noise category"},
+        {"/api/predict", {{"to", "10,10"}, {"engine", "itu"}, {"snr", "-20"}}, 400, "bandwidth: "},
+        {"/api/predict",
+         {{"to", "10,10"}, {"engine", "itu"}, {"mode", "CW"}, {"bandwidth", "500"}},
+         400,
+         "mode, snr: give a mode"},
+        {"/api/predict",
+         {{"to", "10,10"}, {"engine", "itu"}, {"snr", "x"}, {"bandwidth", "500"}},
+         400,
+         "snr: 'x'"},
+        {"/api/predict",
+         {{"to", "10,10"}, {"engine", "itu"}, {"snr", "3"}, {"bandwidth", "0"}},
+         400,
+         "bandwidth: '0'"},
+        {"/api/predict", {{"to", "10,10"}, {"engine", "itu"}, {"explain", ""}}, 400, "explain: "},
+        {"/coverage.png", {{"show", "reliability"}}, 400, "show: use best-band, muf, bands-open"},
+        {"/coverage.png", {{"show", "pr"}, {"band", "3"}, {"engine", "itu"}}, 400, "show: use rel"},
+        {"/api/coverage", {{"show", "snr"}, {"engine", "itu"}}, 400, "band: show=snr needs a band"},
     };
     for (const BadCase& c : cases) {
         const ApiReply reply = api->get(c.path, c.params);
@@ -133,6 +162,32 @@ TEST_F(StationApiTest, JsonIsTheCommandLinesJson) {
         {"/api/open",
          {{"date", "06-21"}, {"time", "18:00"}, {"band", "5"}},
          "open --date 06-21 --time 18:00 --band 5 --json"},
+        // The ITU engine: mode names in any case, a mode of one's own, the noise categories.
+        {"/api/predict",
+         {{"to", "35.7,-139.7"}, {"date", "06-21"}, {"time", "12:00"}, {"engine", "itu"}},
+         "predict --to 35.7,-139.7 --date 06-21 --time 12:00 --engine itu --json"},
+        {"/api/predict",
+         {{"to", "-33.9,-18.4"},
+          {"date", "12-01"},
+          {"utc", "03:30"},
+          {"long", ""},
+          {"engine", "itu"},
+          {"mode", "ft8"},
+          {"noise", "Quiet"}},
+         "predict --to -33.9,-18.4 --date 12-01 --utc 03:30 --long --engine itu --mode FT8 "
+         "--noise quiet --json"},
+        {"/api/hours",
+         {{"to", "40.7,74"},
+          {"date", "03-20"},
+          {"engine", "itu"},
+          {"snr", "-10"},
+          {"bandwidth", "500"},
+          {"ssn", "40"}},
+         "predict --to 40.7,74 --date 03-20 --hours --engine itu --snr -10 --bandwidth 500 "
+         "--ssn 40 --json"},
+        {"/api/open",
+         {{"date", "06-21"}, {"time", "18:00"}, {"engine", "itu"}, {"mode", "CW"}, {"band", "20m"}},
+         "open --date 06-21 --time 18:00 --engine itu --mode CW --band 20m --json"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.arguments);
@@ -164,6 +219,16 @@ TEST_F(StationApiTest, CoverageIsTheMapCommandsPicture) {
           {"long", ""},
           {"ssn", "150"}},
          "--show pr --band 20m --step 7.5 --scale 2 --date 12-01 --utc 03:30 --long --ssn 150"},
+        {{{"show", "reliability"},
+          {"band", "15m"},
+          {"step", "15"},
+          {"date", "06-21"},
+          {"time", "12:00"},
+          {"engine", "itu"},
+          {"mode", "FT8"},
+          {"noise", "city"}},
+         "--show reliability --band 15m --step 15 --date 06-21 --time 12:00 --engine itu --mode "
+         "FT8 --noise city"},
     };
     const ScratchDirectory scratch;
     for (const Case& c : cases) {
@@ -177,7 +242,7 @@ TEST_F(StationApiTest, CoverageIsTheMapCommandsPicture) {
         ASSERT_EQ(run.status, 0) << run.err;
         EXPECT_EQ(reply.body, scratch.read("c.png"));
     }
-    EXPECT_EQ(api->cache().entries(), 2u);
+    EXPECT_EQ(api->cache().entries(), 3u);
 }
 
 // The shipped station has the country file: call signs and locators resolve.
@@ -297,6 +362,18 @@ TEST_F(StationApiTest, PicturesOfTheMapWithAndWithoutPathAndTheChart) {
         api->get("/chart.png", {{"to", "35.7,-139.7"}, {"date", "06-21"}, {"local", "1"}});
     EXPECT_TRUE(isPng(local));
     EXPECT_NE(local.body, chart.body);
+    // The ITU engine's chart for a mode is the one predict --engine itu --chart draws.
+    const ApiReply itu =
+        api->get("/chart.png",
+                 {{"to", "35.7,-139.7"}, {"date", "06-21"}, {"engine", "itu"}, {"mode", "FT8"}});
+    ASSERT_EQ(itu.status, 200) << itu.body;
+    const ScratchDirectory scratch;
+    const ProgramRun run = runProgram(words("predict --to 35.7,-139.7 --date 06-21 --hours "
+                                            "--engine itu --mode FT8 --chart " +
+                                            (scratch / "itu.png").string()),
+                                      {.directory = fixtureStation()});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(itu.body, scratch.read("itu.png"));
 }
 
 TEST_F(StationApiTest, AnswersAreCachedForTheMinuteAndWithinBounds) {

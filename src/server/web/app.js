@@ -2,8 +2,9 @@
 // The live page: a greyline map drawn here from the server's geography (the world centred on the
 // home meridian, or home-centred azimuthal equidistant with range rings and bearings), the night
 // shaded in steps of twilight from the sun model's subsolar point, the path to the DX and a
-// coverage layer; a prediction for the typed or clicked target with why each band is shut, the
-// DX's entity, local time and sun, and its hours chart; and who can be worked now, band by band.
+// coverage layer; a prediction for the typed or clicked target with why each band is shut and,
+// beside each band's signal, the ITU engine's reliability for the chosen mode, the DX's entity,
+// local time and sun, and its hours chart; and who can be worked now, band by band.
 // Everything comes from this server's own API; the map is redrawn every minute.
 
 const $ = (id) => document.getElementById(id);
@@ -40,6 +41,8 @@ const state = {
   station: null, sun: null, geography: null, coverage: null,
   target: null,         // {to, long} of the last prediction
   prediction: null, lookup: null,
+  mode: "SSB",          // the operating mode the ITU engine judges the bands for
+  itu: null,            // the ITU engine's prediction of the target for the mode, or null
   clockOffsetMs: 0,     // server clock minus this browser's clock
 };
 
@@ -668,6 +671,17 @@ function explanationOf(p, band, index) {
   return found ? found.text.trim() : "";
 }
 
+// The ITU engine's frequency nearest a classic band (the ITU bands lie within 0.5 MHz of them).
+function ituFrequency(itu, mhz) {
+  if (!itu) return null;
+  let best = null;
+  for (const f of itu.frequencies || []) {
+    if (Math.abs(f.mhz - mhz) < 0.5 && (!best || Math.abs(f.mhz - mhz) < Math.abs(best.mhz - mhz)))
+      best = f;
+  }
+  return best;
+}
+
 function showPrediction(p) {
   $("summary").textContent =
     `${p.path === "long" ? "Long" : "Short"} path: ${fixed(p.rangeKm, 0)} km, azimuth ` +
@@ -685,6 +699,10 @@ function showPrediction(p) {
     row.className = (open ? "open" : "shut") + (state.bandGiven && Math.abs(mhz - chosen) < 0.05 ? " chosen" : "");
     cell(row, fixed(mhz, 1));
     cell(row, `${fixed(pick(b, "pr", "PR"), 0)}${b.sMeter ? ` ${b.sMeter}` : ""}`);
+    const itu = ituFrequency(state.itu, mhz);
+    const reliability = cell(row, itu ? fixed(itu.reliability, 0) : "-",
+                             itu && itu.usable ? "reliability usable" : "reliability");
+    if (itu) reliability.title = itu.verdict;
     // Losses as the window shows them and the JSON gives them: a loss positive, a gain negative.
     for (const names of [["txLoss", "TX.LOSS"], ["rxLoss", "RX.LOSS"], ["refLoss", "REF.LOSS"], ["absorb", "ABSORB"]])
       cell(row, fixed(pick(b, ...names), 0));
@@ -696,10 +714,11 @@ function showPrediction(p) {
       const line = document.createElement("tr");
       line.className = "why-line";
       const td = cell(line, `${fixed(mhz, 1)} MHz: ${why}`);
-      td.colSpan = 7;
+      td.colSpan = 8;
       body.appendChild(line);
     }
   });
+  $("reliability-head").textContent = `${state.mode} rel. %`;
   $("prediction").hidden = false;
 }
 
@@ -711,6 +730,7 @@ function updateAddress() {
     as: typed && $("as").value ? $("as").value : undefined,
     long: $("long").checked ? 1 : undefined,
     band: state.bandGiven || state.show === "pr" ? state.band : undefined,
+    mode: state.mode !== "SSB" ? state.mode : undefined,
     view: state.view === "home" ? "home" : undefined,
     show: state.show !== "none" ? state.show : undefined,
     now: state.now || undefined,
@@ -724,13 +744,20 @@ function updateAddress() {
   })()}`;
 }
 
+// The ITU engine's answer for the target in the chosen mode; null when it has none.
+function ituPrediction(wanted) {
+  return getJson("/api/predict", { ...wanted, engine: "itu", mode: state.mode }).catch(() => null);
+}
+
 async function predict(wanted) {
   $("message").textContent = "";
   try {
-    const [p, l] = await Promise.all([
+    const [p, l, itu] = await Promise.all([
       getJson("/api/predict", { ...wanted, explain: true }),
       getJson("/api/lookup", { q: wanted.to, as: wanted.as }).catch(() => null),
+      ituPrediction(wanted),
     ]);
+    state.itu = itu;
     const longChanged = !state.target || state.target.long !== wanted.long;
     state.target = wanted;
     state.prediction = p;
@@ -820,6 +847,9 @@ function readAddress() {
   state.view = page.get("view") === "home" ? "home" : "world";
   const show = page.get("show");
   if (show && [...$("show").options].some((o) => o.value === show)) state.show = show;
+  const mode = (page.get("mode") || "").toUpperCase();
+  if ([...$("mode").options].some((o) => o.value === mode)) state.mode = mode;
+  $("mode").value = state.mode;
   const band = bandName(page.get("band"));
   if (band) {
     state.band = band;
@@ -875,6 +905,16 @@ document.addEventListener("DOMContentLoaded", () => {
     state.show = $("show").value;
     updateAddress();
     refreshCoverage();
+  });
+  $("mode").addEventListener("change", async () => {
+    state.mode = $("mode").value;
+    updateAddress();
+    if (!state.target) return;
+    const wanted = state.target;
+    const itu = await ituPrediction(wanted);
+    if (state.target !== wanted || state.mode !== $("mode").value) return;  // asked again since
+    state.itu = itu;
+    if (state.prediction) showPrediction(state.prediction);
   });
   $("band").addEventListener("change", () => {
     state.band = $("band").value;
