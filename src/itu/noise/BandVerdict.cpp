@@ -1,6 +1,5 @@
 #include "itu/noise/BandVerdict.h"
 
-#include <algorithm>
 #include <cmath>
 
 namespace skyhop::itu {
@@ -25,10 +24,14 @@ BandVerdict bandVerdict(const OperatingMode& mode, double reliabilityPercent,
 }
 
 std::string sMeterReading(double levelDbw) {
-    const long overS9 = std::lround(levelDbw - kS9Dbw);
-    if (overS9 >= 1) return "S9+" + std::to_string(overS9);
-    const double units = std::clamp(9 + (levelDbw - kS9Dbw) / kDbPerSUnit, 0.0, 9.0);
-    return "S" + std::to_string(std::lround(units));
+    const double overS9 = levelDbw - kS9Dbw;  // dB over S9
+    if (!(overS9 >= -8 * kDbPerSUnit)) return "<S1";
+    if (overS9 >= 10) {
+        const double tens = std::floor(std::fmin(overS9, 990.0) / 10);
+        return "S9+" + std::to_string(static_cast<int>(tens) * 10);
+    }
+    if (overS9 >= 0) return "S9";
+    return "S" + std::to_string(9 + static_cast<int>(std::floor(overS9 / kDbPerSUnit)));
 }
 
 }  // namespace skyhop::itu
