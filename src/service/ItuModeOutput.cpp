@@ -67,21 +67,21 @@ std::string modeLine(const itu::ModeRequest& request) {
 
 std::string outlookHeader() {
     char head[160];
-    std::snprintf(head, sizeof head, "  %9s  %-5s %-11s %-23s  %5s  %s", "noise dBW", "S", "source",
+    std::snprintf(head, sizeof head, "  %9s  %-5s %-11s %-26s  %5s  %s", "noise dBW", "S", "source",
                   "SNR dB-Hz (90% ... 10%)", "rel", "verdict");
     return head;
 }
 
 std::string outlookCells(const itu::FrequencyOutlook& o) {
-    // "  %9.1f  %-5s %-11s %-23s  %3.0f %%  %s", the ratio "%5.1f (%5.1f ... %5.1f)" or "-"
+    // "  %9.1f  %-5s %-11s %-26s  %3.0f %%  %s", the ratio "%6.1f (%6.1f ... %6.1f)" or "-"
     std::string snr = "-";
     if (o.hasSignal) {
         snr.clear();
-        appendFixed(snr, o.snr.medianDbHz, 1, 5);
+        appendFixed(snr, o.snr.medianDbHz, 1, 6);
         snr += " (";
-        appendFixed(snr, o.snr.lowerDecileDbHz(), 1, 5);
+        appendFixed(snr, o.snr.lowerDecileDbHz(), 1, 6);
         snr += " ... ";
-        appendFixed(snr, o.snr.upperDecileDbHz(), 1, 5);
+        appendFixed(snr, o.snr.upperDecileDbHz(), 1, 6);
         snr += ')';
     }
     std::string cells = "  ";
@@ -92,7 +92,7 @@ std::string outlookCells(const itu::FrequencyOutlook& o) {
     cells += ' ';
     appendPadded(cells, itu::noiseSourceName(o.dominantNoise), 11);
     cells += ' ';
-    appendPadded(cells, snr, 23);
+    appendPadded(cells, snr, 26);
     cells += "  ";
     appendFixed(cells, o.reliabilityPercent, 0, 3);
     cells += " %  ";
