@@ -1,8 +1,26 @@
 #include "app/StationHome.h"
 
+#include <string>
+#include <vector>
+
+#include "base/NumberText.h"
 #include "data/HomeLongitude.h"
+#include "data/TextItemReader.h"
 
 namespace skyhop {
+
+namespace {
+
+// x as SKYHOP.DEF gives it back once written: its number text (7 significant digits) read as
+// the file is read, so that a home for one run is the home `skyhop home` stores to the last bit.
+float asStoredInFile(float x) {
+    const std::string text = numberText(x);
+    TextItemReader reader;
+    reader.openBytes(std::vector<unsigned char>(text.begin(), text.end()));
+    return reader.readNumber();
+}
+
+}  // namespace
 
 HomeChoice readHomeChoice(const std::string& option, const std::string& text) {
     HomeChoice home;
@@ -11,7 +29,8 @@ HomeChoice readHomeChoice(const std::string& option, const std::string& text) {
     home.asked = {home.where.latitude, -home.where.longitudeWest};
     // Item 2 of the defaults screen: the latitude as typed, the longitude typed positive West
     // made positive East, whole and within one turn.
-    home.stored = {home.where.latitude, homeLongitudeFromEntry(home.where.longitudeWest)};
+    home.stored = {asStoredInFile(home.where.latitude),
+                   homeLongitudeFromEntry(home.where.longitudeWest)};
     return home;
 }
 

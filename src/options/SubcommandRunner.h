@@ -5,6 +5,7 @@
 // subcommand over before its own handlers, so they end here.
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstring>
@@ -120,6 +121,22 @@ inline std::string parseErrorMessage(const CLI::App& app, const CLI::ParseError&
                 names.push_back("-" + shortName);
         }
         return "unknown option '" + name + "'" + didYouMean(name, names);
+    }
+    // A word where a command of subcommands (`station set`) expects one: named like an unknown
+    // command, with the nearest of them.
+    const std::vector<const CLI::App*> subcommands =
+        app.get_subcommands([](const CLI::App*) { return true; });
+    const std::vector<std::string> extras = app.remaining();
+    const bool positionals =
+        !app.get_options([](const CLI::Option* option) { return option->get_positional(); })
+             .empty();
+    if (!subcommands.empty() && !extras.empty() && !positionals) {
+        std::vector<std::string> names;
+        names.reserve(subcommands.size());
+        for (const CLI::App* sub : subcommands) names.push_back(sub->get_name());
+        if (!std::any_of(subcommands.begin(), subcommands.end(),
+                         [](const CLI::App* sub) { return sub->parsed(); }))
+            return "unknown command '" + extras.front() + "'" + didYouMean(extras.front(), names);
     }
     return error.what();
 }

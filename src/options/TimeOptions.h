@@ -39,6 +39,11 @@ SelectedDateTime selectedTexts(const TimeOptions& options, const LocalTime& utcN
 // A date without a year takes utcNow's year.
 std::vector<ListedHour> dayHours(const std::optional<OptionDate>& date, HourDay day,
                                  const LocalTime& utcNow, float homeLongitudeEast);
+// What is wrong with such a date, or empty: a UTC day needs a date of the calendar, and 29
+// February without a year falls on utcNow's year ("02-29: 2026 has no 29 February; give the
+// year, YYYY-02-29"). A local day takes 29 February as the window does, for any year.
+std::string dayHoursError(const std::optional<OptionDate>& date, HourDay day,
+                          const LocalTime& utcNow);
 
 // The help of --local, for the commands whose hours run over a day.
 inline constexpr const char* kLocalHoursHelp =
@@ -58,8 +63,9 @@ public:
         "Dates are MM-DD or YYYY-MM-DD with a real day of the month, times HH:MM (00:00 to "
         "23:59); without --date and --time (or --utc) the clock's: the machine's true UTC, and "
         "the home's local time derived from it by the home longitude, one hour more from April "
-        "to October. With --utc, --date is the UTC date. The text output prints the GMT as "
-        "HH:MMZ beside the local time. Flags take no value.";
+        "to October. With --utc, --date is the UTC date, and so it is with --hours of predict and "
+        "open (the home's local date with --local). The text output prints the GMT as HH:MMZ "
+        "beside the local time. Flags take no value.";
 
     CLI::Option* timeOption = nullptr;
     CLI::Option* utcOption = nullptr;

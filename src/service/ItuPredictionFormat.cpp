@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "base/FixedText.h"
 #include "propagation/SMeter.h"
 #include "service/GmtText.h"
 #include "service/ItuEngine.h"
@@ -58,11 +59,12 @@ nlohmann::ordered_json frequencyJson(const ItuDetail::Frequency& frequency) {
     return f;
 }
 
-// An hour's line: "14:00 local (18:00Z)  MUF …", or UTC first, "18:00Z (14:00 local)  MUF …".
-std::string hourLine(const PathPrediction& p, bool utcFirst) {
+// An hour's line: "14:00 local (18:00Z)  MUF …", or UTC first, "18:00Z (14:00 local)  MUF …" with
+// the home clock's reading (empty: the engine's local time).
+std::string hourLine(const PathPrediction& p, bool utcFirst, const std::string& clockText) {
     const ItuDetail& d = ituDetail(p);
     const itu::MufSpread& m = d.muf;
-    const std::string local = localTimeIso(p.query.localTimeHours);
+    const std::string local = clockText.empty() ? localTimeIso(p.query.localTimeHours) : clockText;
     const std::string utc = localTimeIso(gmtWithinDay(static_cast<float>(d.utcHours)));
     char line[200];
     std::snprintf(line, sizeof line,
@@ -82,20 +84,27 @@ std::string hourLine(const PathPrediction& p, bool utcFirst) {
 
 std::string frequencyLine(const ItuDetail::Frequency& frequency) {
     const itu::FrequencySignal& s = frequency.signal;
-    char line[200];
+    // "  %6.3f  %6.1f  %6.1f  %-7s  %-12s", the mode "%d%s %.1f deg"
+    std::string text = "  ";
+    appendFixed(text, s.frequencyMhz, 3, 6);
     if (!s.hasSignal) {
-        std::snprintf(line, sizeof line, "  %6.3f       -       -  -        %-12s", s.frequencyMhz,
-                      "no mode");
+        text += "       -       -  -        ";
+        appendPadded(text, "no mode", 12);
     } else {
-        const std::string meter =
-            sMeterReading(static_cast<float>(s.powerDbw - kMeterReferenceDbw));
-        char mode[32];
-        std::snprintf(mode, sizeof mode, "%d%s %.1f deg", s.dominant.hops,
-                      layerName(s.dominant.layer), s.dominant.elevationRad * kDegreesPerRadian);
-        std::snprintf(line, sizeof line, "  %6.3f  %6.1f  %6.1f  %-7s  %-12s", s.frequencyMhz,
-                      s.fieldDbuV, s.powerDbw, meter.c_str(), mode);
+        text += "  ";
+        appendFixed(text, s.fieldDbuV, 1, 6);
+        text += "  ";
+        appendFixed(text, s.powerDbw, 1, 6);
+        text += "  ";
+        appendPadded(text, sMeterReading(static_cast<float>(s.powerDbw - kMeterReferenceDbw)), 7);
+        text += "  ";
+        std::string mode = std::to_string(s.dominant.hops) + layerName(s.dominant.layer);
+        mode += ' ';
+        appendFixed(mode, s.dominant.elevationRad * kDegreesPerRadian, 1);
+        mode += " deg";
+        appendPadded(text, mode, 12);
     }
-    return line + outlookCells(frequency.outlook);
+    return text + outlookCells(frequency.outlook);
 }
 
 }  // namespace
@@ -128,15 +137,22 @@ nlohmann::ordered_json ituPredictionJson(const PathPrediction& prediction, int y
 
 nlohmann::ordered_json ituHoursJson(const std::vector<HourOfDay>& hours) {
     nlohmann::ordered_json list = nlohmann::ordered_json::array();
-    for (const HourOfDay& h : hours)
+    for (const HourOfDay& h : hours) {
         list.push_back(ituPredictionJson(h.prediction, h.hour.local.year));
+        // A UTC day's local readings are the home clock's (the engine may run an hour past it).
+        if (h.hour.day == HourDay::Utc) {
+            list.back()["localDate"] = h.hour.localDateIso();
+            list.back()["localTime"] = h.hour.localTimeText();
+        }
+    }
     return {{"schemaVersion", kSchemaVersion}, {"engine", "itu"}, {"hours", list}};
 }
 
 namespace {
 
 std::vector<std::string> predictionLines(const std::vector<PathPrediction>& predictions,
-                                         const std::string& dayLine) {
+                                         const std::string& dayLine,
+                                         const std::vector<std::string>& clockTexts) {
     std::vector<std::string> lines;
     if (predictions.empty()) return lines;
     const PathPrediction& first = predictions.front();
@@ -148,8 +164,9 @@ std::vector<std::string> predictionLines(const std::vector<PathPrediction>& pred
     lines.push_back(line);
     lines.push_back(modeLine(first.query.operating));
     if (!dayLine.empty()) lines.push_back(dayLine);
-    for (const PathPrediction& p : predictions) {
-        lines.push_back(hourLine(p, !dayLine.empty()));
+    for (std::size_t i = 0; i < predictions.size(); ++i) {
+        const PathPrediction& p = predictions[i];
+        lines.push_back(hourLine(p, !dayLine.empty(), i < clockTexts.size() ? clockTexts[i] : ""));
         lines.push_back("     MHz  dBuV/m     dBW  S-meter  mode         " + outlookHeader());
         for (const ItuDetail::Frequency& f : ituDetail(p).frequencies)
             lines.push_back(frequencyLine(f));
@@ -160,19 +177,22 @@ std::vector<std::string> predictionLines(const std::vector<PathPrediction>& pred
 }  // namespace
 
 std::vector<std::string> ituPredictionText(const std::vector<PathPrediction>& predictions) {
-    return predictionLines(predictions, {});
+    return predictionLines(predictions, {}, {});
 }
 
 std::vector<std::string> ituPredictionText(const std::vector<HourOfDay>& hours) {
     std::vector<PathPrediction> predictions;
     std::vector<ListedHour> listed;
+    std::vector<std::string> clockTexts;
     predictions.reserve(hours.size());
     listed.reserve(hours.size());
+    clockTexts.reserve(hours.size());
     for (const HourOfDay& h : hours) {
         predictions.push_back(h.prediction);
         listed.push_back(h.hour);
+        clockTexts.push_back(h.hour.day == HourDay::Utc ? h.timeText : std::string());
     }
-    return predictionLines(predictions, utcDayLine(listed));
+    return predictionLines(predictions, utcDayLine(listed), clockTexts);
 }
 
 }  // namespace skyhop

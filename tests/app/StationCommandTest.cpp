@@ -185,6 +185,8 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusalCase{"station set 25m.tx.height 10", "no setting '25m.tx.height'"},
                       RefusalCase{"station set 20m.up.height 10", "no setting"},
                       RefusalCase{"station set colour 3", "no setting 'colour'"},
+                      RefusalCase{"station sett power 5",
+                                  "unknown command 'sett' (did you mean 'set'?)"},
                       RefusalCase{"home 95,10", "WHERE '95,10' is not a position"},
                       RefusalCase{"home ZZ9ZZ", "ZZ9ZZ"}),
     [](const auto& testCase) {
@@ -255,7 +257,7 @@ TEST(StationCommand, ListsEverySettingLabelled) {
 }
 
 // What --home does for one run is what skyhop home and the run without it do, and it writes
-// no file.
+// no file: for a call, and for a locator whose latitude SKYHOP.DEF holds to 7 digits.
 TEST(HomeOption, OneRunAgreesWithTheStoredHomeAndWritesNothing) {
     struct Command {
         const char* line;
@@ -269,33 +271,37 @@ TEST(HomeOption, OneRunAgreesWithTheStoredHomeAndWritesNothing) {
         {"open --date 06-21 --time 18:00 --json", false},
         {"map --show muf --step 10 --date 06-21 --time 12:00 --csv", false},
     };
-    NamedStation once;
-    once.runSession();  // the map saved for the station's own home
-    std::vector<std::string> listing;
-    for (const auto& entry : fs::directory_iterator(once.path()))
-        listing.push_back(entry.path().filename().string() + std::to_string(entry.file_size()));
-    const std::string savedMap = once.read("SKYHOP.SCR");
-    std::vector<std::string> oneRun;
-    for (const Command& command : commands) {
-        const ProgramRun run = once.run(command.line + std::string(" --home W6ABC"));
-        ASSERT_EQ(run.status, 0) << command.line << ": " << run.err;
-        oneRun.push_back(run.out);
-    }
-    std::vector<std::string> listingAfter;
-    for (const auto& entry : fs::directory_iterator(once.path()))
-        listingAfter.push_back(entry.path().filename().string() +
-                               std::to_string(entry.file_size()));
-    EXPECT_EQ(listingAfter, listing);
-    EXPECT_EQ(once.read("SKYHOP.SCR"), savedMap);
+    for (const std::string home : {"W6ABC", "FN31pr"}) {
+        SCOPED_TRACE(home);
+        const bool call = home == "W6ABC";
+        NamedStation once;
+        once.runSession();  // the map saved for the station's own home
+        std::vector<std::string> listing;
+        for (const auto& entry : fs::directory_iterator(once.path()))
+            listing.push_back(entry.path().filename().string() + std::to_string(entry.file_size()));
+        const std::string savedMap = once.read("SKYHOP.SCR");
+        std::vector<std::string> oneRun;
+        for (const Command& command : commands) {
+            const ProgramRun run = once.run(command.line + std::string(" --home ") + home);
+            ASSERT_EQ(run.status, 0) << command.line << ": " << run.err;
+            oneRun.push_back(run.out);
+        }
+        std::vector<std::string> listingAfter;
+        for (const auto& entry : fs::directory_iterator(once.path()))
+            listingAfter.push_back(entry.path().filename().string() +
+                                   std::to_string(entry.file_size()));
+        EXPECT_EQ(listingAfter, listing);
+        EXPECT_EQ(once.read("SKYHOP.SCR"), savedMap);
 
-    NamedStation stored;
-    ASSERT_EQ(stored.run("home W6ABC").status, 0);
-    for (std::size_t i = 0; i < commands.size(); ++i) {
-        const ProgramRun run = stored.run(commands[i].line);
-        ASSERT_EQ(run.status, 0) << commands[i].line << ": " << run.err;
-        EXPECT_EQ(run.out, oneRun[i]) << commands[i].line;
-        EXPECT_EQ(run.out.find("W6ABC") != std::string::npos, commands[i].namesCall)
-            << commands[i].line;
+        NamedStation stored;
+        ASSERT_EQ(stored.run("home " + home).status, 0);
+        for (std::size_t i = 0; i < commands.size(); ++i) {
+            const ProgramRun run = stored.run(commands[i].line);
+            ASSERT_EQ(run.status, 0) << commands[i].line << ": " << run.err;
+            EXPECT_EQ(run.out, oneRun[i]) << commands[i].line;
+            EXPECT_EQ(run.out.find("W6ABC") != std::string::npos, call && commands[i].namesCall)
+                << commands[i].line;
+        }
     }
 }
 

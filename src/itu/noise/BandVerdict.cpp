@@ -1,15 +1,10 @@
 #include "itu/noise/BandVerdict.h"
 
-#include <algorithm>
 #include <cmath>
 
+#include "core/SMeter.h"
+
 namespace skyhop::itu {
-namespace {
-
-constexpr double kS9Dbw = -103;  // −73 dBm
-constexpr double kDbPerSUnit = 6;
-
-}  // namespace
 
 BandVerdict bandVerdict(const OperatingMode& mode, double reliabilityPercent,
                         double ft8ReliabilityPercent, double freqMhz, double operationalMufUpperMhz,
@@ -25,10 +20,7 @@ BandVerdict bandVerdict(const OperatingMode& mode, double reliabilityPercent,
 }
 
 std::string sMeterReading(double levelDbw) {
-    const long overS9 = std::lround(levelDbw - kS9Dbw);
-    if (overS9 >= 1) return "S9+" + std::to_string(overS9);
-    const double units = std::clamp(9 + (levelDbw - kS9Dbw) / kDbPerSUnit, 0.0, 9.0);
-    return "S" + std::to_string(std::lround(units));
+    return sMeterText(levelDbw - kS9Dbw);
 }
 
 }  // namespace skyhop::itu

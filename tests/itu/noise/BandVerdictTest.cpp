@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "itu/noise/BandVerdict.h"
 
 namespace skyhop::itu {
@@ -31,14 +33,17 @@ TEST(BandVerdict, OpenFT8OnlyAboveTheMufAndNoise) {
     EXPECT_EQ(bandVerdict(ssb, 60, 90, 14.1, 20.0, 70).text, "FT8 only");
 }
 
-TEST(SMeter, UnitsOfSixDbAndDecibelsOverS9) {
+// Noise and signal read on the one meter of every output: S9 at −103 dBW, a unit from its lower
+// edge up, whole tens over S9, "<S1" below S1.
+TEST(SMeter, UnitsOfSixDbAndTensOverS9) {
     struct Case {
         double dbw;
         const char* reading;
     };
-    for (const Case c : {Case{-103, "S9"}, Case{-91, "S9+12"}, Case{-102.6, "S9"},
-                         Case{-102.4, "S9+1"}, Case{-109, "S8"}, Case{-133, "S4"}, Case{-151, "S1"},
-                         Case{-160, "S0"}, Case{-250, "S0"}}) {
+    for (const Case c : {Case{-103, "S9"}, Case{-93.1, "S9"}, Case{-93, "S9+10"},
+                         Case{-91, "S9+10"}, Case{-70, "S9+30"}, Case{-103.3, "S8"},
+                         Case{-109, "S8"}, Case{-110.8, "S7"}, Case{-133, "S4"}, Case{-151, "S1"},
+                         Case{-151.1, "<S1"}, Case{-250, "<S1"}, Case{std::nan(""), "<S1"}}) {
         EXPECT_EQ(sMeterReading(c.dbw), c.reading) << c.dbw;
     }
 }
