@@ -75,6 +75,12 @@ std::vector<ListedHour> hourList(HourDay day, CivilDate date, float homeLongitud
             at.utc = true;
             listed.utc = at;
             listed.local = homeClockFromUtc(at, homeLongitudeEast);
+            const LocalTime back = utcFromHomeClock(listed.local, homeLongitudeEast);
+            listed.engineLeadMinutes =
+                static_cast<int>((daysFromCivil(at.year, at.month, at.day) -
+                                  daysFromCivil(back.year, back.month, back.day)) *
+                                     1440 +
+                                 (at.hour - back.hour) * 60LL + (at.minute - back.minute));
         } else {
             listed.local = at;
             listed.utc = utcFromHomeClock(at, homeLongitudeEast);

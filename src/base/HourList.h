@@ -21,6 +21,10 @@ struct ListedHour {
     HourDay day = HourDay::Utc;  // the list it belongs to
     LocalTime utc;               // Greenwich time, marked utc
     LocalTime local;             // the home's clock at it (HomeClock's rule)
+    // Minutes the engines' local time runs past the clock's reading: 60 for the hour after 23:00
+    // standard time on 31 October, which has no summer reading that maps back to it, so that the
+    // engines (which take the summer hour by the month) are given 24:00 of that date; else 0.
+    int engineLeadMinutes = 0;
 
     // The reading the list runs over: utc for a UTC day, local for a local one.
     const LocalTime& listed() const { return day == HourDay::Utc ? utc : local; }

@@ -58,8 +58,9 @@ public:
         "Dates are MM-DD or YYYY-MM-DD with a real day of the month, times HH:MM (00:00 to "
         "23:59); without --date and --time (or --utc) the clock's: the machine's true UTC, and "
         "the home's local time derived from it by the home longitude, one hour more from April "
-        "to October. With --utc, --date is the UTC date. The text output prints the GMT as "
-        "HH:MMZ beside the local time. Flags take no value.";
+        "to October. With --utc, --date is the UTC date, and so it is with --hours of predict and "
+        "open (the home's local date with --local). The text output prints the GMT as HH:MMZ "
+        "beside the local time. Flags take no value.";
 
     CLI::Option* timeOption = nullptr;
     CLI::Option* utcOption = nullptr;

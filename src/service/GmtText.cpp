@@ -3,8 +3,6 @@
 #include <cmath>
 #include <cstdio>
 
-#include "service/Predictions.h"
-
 namespace skyhop {
 
 std::string gmtText(float gmtHours) {
@@ -30,8 +28,12 @@ std::string utcDayLine(const std::vector<ListedHour>& hours) {
     if (hours.empty() || hours.front().day != HourDay::Utc) return {};
     std::string line = "UTC day " + hours.front().utcIso().substr(0, 10) + "; local time at home:";
     const char* separator = " ";
-    for (const auto& [begin, end] : localDateRuns(hours)) {
-        const ListedHour& h = hours[begin];
+    for (std::size_t i = 0; i < hours.size(); ++i) {
+        const ListedHour& h = hours[i];
+        // A part begins where the local date or the offset changes.
+        if (i > 0 && h.localDateIso() == hours[i - 1].localDateIso() &&
+            h.localOffsetMinutes() == hours[i - 1].localOffsetMinutes())
+            continue;
         line.append(separator)
             .append(h.localDateIso().substr(5))
             .append(" (")

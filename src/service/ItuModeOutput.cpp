@@ -65,7 +65,7 @@ std::string modeLine(const itu::ModeRequest& request) {
 
 std::string outlookHeader() {
     char head[160];
-    std::snprintf(head, sizeof head, "  %9s  %-5s %-11s %-23s  %5s  %s", "noise dBW", "S", "source",
+    std::snprintf(head, sizeof head, "  %9s  %-5s %-11s %-26s  %5s  %s", "noise dBW", "S", "source",
                   "SNR dB-Hz (90% ... 10%)", "rel", "verdict");
     return head;
 }
@@ -73,11 +73,11 @@ std::string outlookHeader() {
 std::string outlookCells(const itu::FrequencyOutlook& o) {
     char snr[32] = "-";
     if (o.hasSignal) {
-        std::snprintf(snr, sizeof snr, "%5.1f (%5.1f ... %5.1f)", o.snr.medianDbHz,
+        std::snprintf(snr, sizeof snr, "%6.1f (%6.1f ... %6.1f)", o.snr.medianDbHz,
                       o.snr.lowerDecileDbHz(), o.snr.upperDecileDbHz());
     }
     char cells[160];
-    std::snprintf(cells, sizeof cells, "  %9.1f  %-5s %-11s %-23s  %3.0f %%  %s", o.noiseDbw,
+    std::snprintf(cells, sizeof cells, "  %9.1f  %-5s %-11s %-26s  %3.0f %%  %s", o.noiseDbw,
                   o.noiseSMeter.c_str(), std::string(itu::noiseSourceName(o.dominantNoise)).c_str(),
                   snr, o.reliabilityPercent, o.verdict.text.c_str());
     return cells;

@@ -163,7 +163,7 @@ FloatJson ituOpenJson(const Station& station, const ItuReach& reach,
         if (utcDay) {
             list.push_back({{"utc", utc},
                             {"localDate", h.hour.localDateIso()},
-                            {"localTime", localTimeIso(localHours)},
+                            {"localTime", h.hour.localTimeText()},
                             {"gmtHours", gmtWithinDay(gmt)},
                             {"stations", stationsJson(h.stations)}});
         } else {

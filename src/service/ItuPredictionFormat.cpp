@@ -73,11 +73,12 @@ nlohmann::ordered_json frequencyJson(const ItuDetail::Frequency& frequency) {
     return f;
 }
 
-// An hour's line: "14:00 local (18:00Z)  MUF …", or UTC first, "18:00Z (14:00 local)  MUF …".
-std::string hourLine(const PathPrediction& p, bool utcFirst) {
+// An hour's line: "14:00 local (18:00Z)  MUF …", or UTC first, "18:00Z (14:00 local)  MUF …" with
+// the home clock's reading (empty: the engine's local time).
+std::string hourLine(const PathPrediction& p, bool utcFirst, const std::string& clockText) {
     const ItuDetail& d = ituDetail(p);
     const itu::MufSpread& m = d.muf;
-    const std::string local = localTimeIso(p.query.localTimeHours);
+    const std::string local = clockText.empty() ? localTimeIso(p.query.localTimeHours) : clockText;
     const std::string utc = localTimeIso(gmtWithinDay(static_cast<float>(d.utcHours)));
     char line[200];
     std::snprintf(line, sizeof line,
@@ -143,15 +144,22 @@ nlohmann::ordered_json ituPredictionJson(const PathPrediction& prediction, int y
 
 nlohmann::ordered_json ituHoursJson(const std::vector<HourOfDay>& hours) {
     nlohmann::ordered_json list = nlohmann::ordered_json::array();
-    for (const HourOfDay& h : hours)
+    for (const HourOfDay& h : hours) {
         list.push_back(ituPredictionJson(h.prediction, h.hour.local.year));
+        // A UTC day's local readings are the home clock's (the engine may run an hour past it).
+        if (h.hour.day == HourDay::Utc) {
+            list.back()["localDate"] = h.hour.localDateIso();
+            list.back()["localTime"] = h.hour.localTimeText();
+        }
+    }
     return {{"schemaVersion", kSchemaVersion}, {"engine", "itu"}, {"hours", list}};
 }
 
 namespace {
 
 std::vector<std::string> predictionLines(const std::vector<PathPrediction>& predictions,
-                                         const std::string& dayLine) {
+                                         const std::string& dayLine,
+                                         const std::vector<std::string>& clockTexts) {
     std::vector<std::string> lines;
     if (predictions.empty()) return lines;
     const PathPrediction& first = predictions.front();
@@ -163,8 +171,9 @@ std::vector<std::string> predictionLines(const std::vector<PathPrediction>& pred
     lines.push_back(line);
     lines.push_back(modeLine(first.query.operating));
     if (!dayLine.empty()) lines.push_back(dayLine);
-    for (const PathPrediction& p : predictions) {
-        lines.push_back(hourLine(p, !dayLine.empty()));
+    for (std::size_t i = 0; i < predictions.size(); ++i) {
+        const PathPrediction& p = predictions[i];
+        lines.push_back(hourLine(p, !dayLine.empty(), i < clockTexts.size() ? clockTexts[i] : ""));
         lines.push_back("     MHz  dBuV/m     dBW  S-meter  mode         " + outlookHeader());
         for (const ItuDetail::Frequency& f : ituDetail(p).frequencies)
             lines.push_back(frequencyLine(f));
@@ -175,19 +184,22 @@ std::vector<std::string> predictionLines(const std::vector<PathPrediction>& pred
 }  // namespace
 
 std::vector<std::string> ituPredictionText(const std::vector<PathPrediction>& predictions) {
-    return predictionLines(predictions, {});
+    return predictionLines(predictions, {}, {});
 }
 
 std::vector<std::string> ituPredictionText(const std::vector<HourOfDay>& hours) {
     std::vector<PathPrediction> predictions;
     std::vector<ListedHour> listed;
+    std::vector<std::string> clockTexts;
     predictions.reserve(hours.size());
     listed.reserve(hours.size());
+    clockTexts.reserve(hours.size());
     for (const HourOfDay& h : hours) {
         predictions.push_back(h.prediction);
         listed.push_back(h.hour);
+        clockTexts.push_back(h.hour.day == HourDay::Utc ? h.timeText : std::string());
     }
-    return predictionLines(predictions, utcDayLine(listed));
+    return predictionLines(predictions, utcDayLine(listed), clockTexts);
 }
 
 }  // namespace skyhop

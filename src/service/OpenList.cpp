@@ -192,7 +192,7 @@ FloatJson openHoursJson(const std::vector<OpenHour>& hours, const SunspotUsed& s
         if (utcDay) {
             list.push_back({{"utc", utc},
                             {"localDate", h.hour.localDateIso()},
-                            {"localTime", localTimeIso(localHours)},
+                            {"localTime", h.hour.localTimeText()},
                             {"gmtHours", gmtWithinDay(gmt)},
                             {"stations", openStationsList(h.stations)}});
         } else {

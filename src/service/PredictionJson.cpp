@@ -166,6 +166,11 @@ FloatJson hoursJson(const std::vector<HourOfDay>& hours, const std::string& ssnS
         list.push_back(predictionJson(
             h.prediction, signalReportRows(classic.results, classic.Fmuf, classic.F_LUF), ssnSource,
             h.hour.local.year));
+        // A UTC day's local readings are the home clock's (the engines may run an hour past it).
+        if (h.hour.day == HourDay::Utc) {
+            list.back()["localDate"] = h.hour.localDateIso();
+            list.back()["localTime"] = h.hour.localTimeText();
+        }
         if (named) list.back()["to"] = namedDxJson(*named);
     }
     FloatJson j;

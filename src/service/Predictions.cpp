@@ -48,7 +48,9 @@ std::vector<std::pair<std::size_t, std::size_t>> localDateRuns(
 }
 
 float localHoursOf(const ListedHour& hour) {
-    return deriveDateTime({hour.localDateText(), hour.localTimeText()}).hours;
+    const float hours = deriveDateTime({hour.localDateText(), hour.localTimeText()}).hours;
+    return hour.engineLeadMinutes == 0 ? hours
+                                       : hours + static_cast<float>(hour.engineLeadMinutes) / 60.0f;
 }
 
 std::vector<HourOfDay> predictDay(const Station& station, const Engine& engine, GeoPoint dx,

@@ -53,7 +53,8 @@ std::vector<HourOfDay> predictDay(const Station& station, const Engine& engine,
 std::vector<std::pair<std::size_t, std::size_t>> localDateRuns(
     const std::vector<ListedHour>& hours);
 
-// The local time of day the engines take for an hour (hours + minutes / 60, as a time text reads).
+// The local time of day the engines take for an hour (hours + minutes / 60, as a time text reads,
+// and the hour's engineLeadMinutes: 24 for the October hour without a summer reading).
 float localHoursOf(const ListedHour& hour);
 
 }  // namespace skyhop

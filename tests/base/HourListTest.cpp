@@ -8,6 +8,10 @@
 namespace skyhop {
 namespace {
 
+long long minutesOf(const LocalTime& t) {
+    return daysFromCivil(t.year, t.month, t.day) * 1440 + t.hour * 60LL + t.minute;
+}
+
 std::string both(const ListedHour& h) {
     return h.utcIso() + " " + h.localDateIso() + " " + h.localTimeText();
 }
@@ -77,19 +81,31 @@ INSTANTIATE_TEST_SUITE_P(
                      "2026-03-31T23:00Z 2026-04-01 00:00"}));
 
 TEST(HourList, UtcHoursReadBackFromTheHomeClock) {
-    // The model derives Greenwich time from the local reading; every listed UTC hour must come
-    // back from its local one, but for the hour after 23:00 standard time on 31 October, which
-    // has no summer reading of its own (HomeClock).
+    // The model derives Greenwich time from the local reading by the summer hour of its month:
+    // every listed UTC hour comes back from its local one, but for the hour after 23:00 standard
+    // time on 31 October, which has no summer reading of its own (HomeClock) and so carries the
+    // hour the engines are to run past it.
     for (const float lon : {-179.9f, -75.0f, -0.4f, 0.0f, 33.3f, 139.7f, 180.0f}) {
-        for (const CivilDate date : {CivilDate{2026, 1, 1}, CivilDate{2026, 3, 31},
-                                     CivilDate{2026, 7, 15}, CivilDate{2026, 12, 31}}) {
+        int leads = 0;
+        for (const CivilDate date :
+             {CivilDate{2026, 1, 1}, CivilDate{2026, 3, 31}, CivilDate{2026, 7, 15},
+              CivilDate{2026, 10, 31}, CivilDate{2026, 11, 1}, CivilDate{2026, 12, 31}}) {
             for (const ListedHour& h : hourList(HourDay::Utc, date, lon)) {
-                const LocalTime back = utcFromHomeClock(h.local, lon);
-                EXPECT_EQ(back.dateText() + back.timeText(), h.utc.dateText() + h.utc.timeText())
+                EXPECT_EQ(minutesOf(utcFromHomeClock(h.local, lon)) + h.engineLeadMinutes,
+                          minutesOf(h.utc))
                     << lon << " " << h.utcIso();
+                if (h.engineLeadMinutes != 0) {
+                    ++leads;
+                    EXPECT_EQ(h.engineLeadMinutes, 60);
+                    EXPECT_EQ(h.local.month * 100 + h.local.day, 1031) << h.utcIso();
+                    EXPECT_EQ(h.local.hour, 23) << h.utcIso();  // the last standard hour of October
+                }
             }
         }
+        EXPECT_EQ(leads, 1) << lon;  // one such hour a year
     }
+    for (const ListedHour& h : hourList(HourDay::Local, {2026, 10, 31}, -75))
+        EXPECT_EQ(h.engineLeadMinutes, 0);
 }
 
 TEST(HourList, DayOfClockIsTheUtcOrTheHomeDate) {

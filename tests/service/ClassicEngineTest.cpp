@@ -9,6 +9,7 @@
 #include "core/BandTable.h"
 #include "service/ClassicEngine.h"
 #include "service/Engines.h"
+#include "service/GmtText.h"
 #include "service/Predictions.h"
 #include "service/Station.h"
 #include "support/ScratchDirectory.h"
@@ -26,6 +27,25 @@ TEST_F(ClassicEngineTest, IsChosenByItsNameAndNoOtherName) {
     EXPECT_EQ(engineNamed("classic"), &classicEngine());
     EXPECT_EQ(engineNamed("Classic"), nullptr);
     EXPECT_EQ(engineNamed(""), nullptr);
+}
+
+TEST_F(ClassicEngineTest, EachHourOfAUtcDayIsPredictedAtThatHour) {
+    // The model's Greenwich time is the listed hour's, across the local dates and summer hours a
+    // UTC day spans, the October hour without a summer reading of its own included.
+    const Station station = readStation();
+    for (const CivilDate date : {CivilDate{2026, 3, 31}, CivilDate{2026, 4, 1},
+                                 CivilDate{2026, 11, 1}, CivilDate{2027, 1, 1}}) {
+        const std::vector<HourOfDay> day =
+            predictDay(station, classicEngine(), {35.7f, 139.7f}, PathMode::Short,
+                       hourList(HourDay::Utc, date, station.defaults.homeLongitude), 100);
+        ASSERT_EQ(day.size(), 24u);
+        for (const HourOfDay& h : day) {
+            SCOPED_TRACE(h.hour.utcIso());
+            EXPECT_EQ(gmtText(classicDetail(h.prediction).results.GMT), h.hour.utcLabel());
+            EXPECT_EQ(h.prediction.query.month, h.hour.local.month);
+            EXPECT_EQ(h.prediction.query.day, static_cast<float>(h.hour.local.day));
+        }
+    }
 }
 
 TEST_F(ClassicEngineTest, ADayPlannedOnceIsEachHourAskedAlone) {

@@ -2,13 +2,9 @@
 
 #include <cmath>
 
+#include "core/SMeter.h"
+
 namespace skyhop::itu {
-namespace {
-
-constexpr double kS9Dbw = -103;  // −73 dBm
-constexpr double kDbPerSUnit = 6;
-
-}  // namespace
 
 BandVerdict bandVerdict(const OperatingMode& mode, double reliabilityPercent,
                         double ft8ReliabilityPercent, double freqMhz, double operationalMufUpperMhz,
@@ -24,14 +20,7 @@ BandVerdict bandVerdict(const OperatingMode& mode, double reliabilityPercent,
 }
 
 std::string sMeterReading(double levelDbw) {
-    const double overS9 = levelDbw - kS9Dbw;  // dB over S9
-    if (!(overS9 >= -8 * kDbPerSUnit)) return "<S1";
-    if (overS9 >= 10) {
-        const double tens = std::floor(std::fmin(overS9, 990.0) / 10);
-        return "S9+" + std::to_string(static_cast<int>(tens) * 10);
-    }
-    if (overS9 >= 0) return "S9";
-    return "S" + std::to_string(9 + static_cast<int>(std::floor(overS9 / kDbPerSUnit)));
+    return sMeterText(levelDbw - kS9Dbw);
 }
 
 }  // namespace skyhop::itu

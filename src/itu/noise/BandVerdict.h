@@ -27,10 +27,8 @@ BandVerdict bandVerdict(const OperatingMode& mode, double reliabilityPercent,
                         double ft8ReliabilityPercent, double freqMhz, double operationalMufUpperMhz,
                         double minReliabilityPercent = 50);
 
-// The S-meter reading of a level in dBW, 6 dB to the S unit with S9 at −73 dBm (−103 dBW, the
-// IARU Region 1 standard below 30 MHz), read as the classic engine reads its PR: S n from its
-// level up to the next unit's, "S9+10", "S9+20" … in whole tens of dB above S9, "<S1" below S1
-// (−151 dBW) and for NaN.
+// The S-meter reading of a level in dBW, as every output reads it (core/SMeter.h): S9 at
+// −103 dBW (−73 dBm), 6 dB to the S unit, "<S1" below S1, "S9+10", "S9+20", … above S9.
 std::string sMeterReading(double levelDbw);
 
 }  // namespace skyhop::itu

@@ -33,7 +33,9 @@ TEST(BandVerdict, OpenFT8OnlyAboveTheMufAndNoise) {
     EXPECT_EQ(bandVerdict(ssb, 60, 90, 14.1, 20.0, 70).text, "FT8 only");
 }
 
-TEST(SMeter, UnitsOfSixDbAndTensOverS9AsTheClassicReading) {
+// Noise and signal read on the one meter of every output: S9 at −103 dBW, a unit from its lower
+// edge up, whole tens over S9, "<S1" below S1.
+TEST(SMeter, UnitsOfSixDbAndTensOverS9) {
     struct Case {
         double dbw;
         const char* reading;
