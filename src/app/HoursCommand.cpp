@@ -9,6 +9,7 @@
 #include "core/BandTable.h"
 #include "data/Lookup.h"
 #include "frontend/MachineClock.h"
+#include "options/BadArgument.h"
 #include "options/TimeOptions.h"
 #include "pictures/HoursChart.h"
 #include "propagation/SMeter.h"
@@ -106,6 +107,8 @@ std::string hoursCsv(const std::vector<HourOfDay>& hours) {
 int runHours(const HoursRequest& request) {
     const Station station = readStation(AtlasPart::Without, request.home);
     const LocalTime clock = machineUtc();
+    if (const std::string error = dayHoursError(request.date, request.day, clock); !error.empty())
+        throw BadArgument{"--date " + error};
     const std::vector<ListedHour> listed =
         dayHours(request.date, request.day, clock, station.defaults.homeLongitude);
     const LocalTime& day = listed.front().listed();

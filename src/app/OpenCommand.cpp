@@ -160,6 +160,11 @@ int run(const OpenRequest& request) {
     const SunspotUsed sunspots =
         sunspotsFor(request.ssn, station.defaults.sunspotNumber, given.dateText, clock);
     const SelectedDateTime texts = withHomeClock(given, clock, station.defaults.homeLongitude);
+    if (request.hours) {
+        const std::string error = dayHoursError(
+            request.when.date, request.localDay ? HourDay::Local : HourDay::Utc, clock);
+        if (!error.empty()) throw BadArgument{"--date " + error};
+    }
     if (request.itu) return runItu(request, station, texts, sunspots, clock);
     const int positions = static_cast<int>(distinctPositions(station.atlas).size());
     if (request.hours) {

@@ -86,6 +86,8 @@ int runItu(const PredictRequest& request, bool hours, bool separate,
     std::vector<ListedHour> listed;
     SunspotUsed sunspots;
     if (hours) {
+        if (const std::string error = dayHoursError(request.when.date, day, clock); !error.empty())
+            throw BadArgument{"--date " + error};
         listed = dayHours(request.when.date, day, clock, station.defaults.homeLongitude);
         const LocalTime& date = listed.front().listed();
         sunspots =

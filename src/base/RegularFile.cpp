@@ -38,10 +38,10 @@ const char* kindOf(mode_t mode) {
     return "not a regular file";
 }
 
-}  // namespace
-
-std::optional<FatalError> readRegularFileInto(const std::string& fileName, std::size_t maxBytes,
-                                              std::vector<unsigned char>& bytes) {
+// The bytes into a vector of bytes or a string.
+template <class Bytes>
+std::optional<FatalError> readInto(const std::string& fileName, std::size_t maxBytes,
+                                   Bytes& bytes) {
     // Non-blocking, so that opening a FIFO without a writer does not wait; fstat then tells what
     // was opened, with no window for the name to change in between.
     const Descriptor file{::open(fileName.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC)};
@@ -57,7 +57,8 @@ std::optional<FatalError> readRegularFileInto(const std::string& fileName, std::
     if (static_cast<unsigned long long>(status.st_size) > maxBytes) return tooLarge;
 
     // The size may change while the file is read: read up to one byte past the bound.
-    std::vector<unsigned char> read(static_cast<std::size_t>(status.st_size) + 1);
+    Bytes read;
+    read.resize(static_cast<std::size_t>(status.st_size) + 1);
     std::size_t used = 0;
     for (;;) {
         if (used == read.size()) {
@@ -78,12 +79,25 @@ std::optional<FatalError> readRegularFileInto(const std::string& fileName, std::
     return std::nullopt;
 }
 
+}  // namespace
+
+std::optional<FatalError> readRegularFileInto(const std::string& fileName, std::size_t maxBytes,
+                                              std::vector<unsigned char>& bytes) {
+    return readInto(fileName, maxBytes, bytes);
+}
+
 std::vector<unsigned char> readRegularFile(const std::string& fileName, std::size_t maxBytes) {
     std::vector<unsigned char> bytes;
     if (std::optional<FatalError> failure = readRegularFileInto(fileName, maxBytes, bytes)) {
         throw *failure;
     }
     return bytes;
+}
+
+std::string readRegularFileText(const std::string& fileName, std::size_t maxBytes) {
+    std::string text;
+    if (std::optional<FatalError> failure = readInto(fileName, maxBytes, text)) throw *failure;
+    return text;
 }
 
 }  // namespace skyhop

@@ -20,6 +20,9 @@ inline constexpr const char* kFileTooLarge = "File too large";
 // layer's report ("Permission denied", ...).
 std::vector<unsigned char> readRegularFile(const std::string& fileName, std::size_t maxBytes);
 
+// As readRegularFile, the bytes as a string.
+std::string readRegularFileText(const std::string& fileName, std::size_t maxBytes);
+
 // As readRegularFile, for a file the caller can do without: the failure is returned instead of
 // thrown (empty when the bytes were read).
 std::optional<FatalError> readRegularFileInto(const std::string& fileName, std::size_t maxBytes,

@@ -35,6 +35,15 @@ std::vector<ListedHour> dayHours(const std::optional<OptionDate>& date, HourDay 
     return hourList(day, civil, homeLongitudeEast);
 }
 
+std::string dayHoursError(const std::optional<OptionDate>& date, HourDay day,
+                          const LocalTime& utcNow) {
+    if (!date || day != HourDay::Utc || date->year != 0 || date->month != 2 || date->day != 29)
+        return {};
+    const int year = utcNow.year;
+    if ((year % 4 == 0 && year % 100 != 0) || year % 400 == 0) return {};
+    return "02-29: " + std::to_string(year) + " has no 29 February; give the year, YYYY-02-29";
+}
+
 void TimeOptionTexts::addTo(CLI::App& app) {
     dateOption_ =
         app.add_option("--date", date_, "the date (default: the clock's); with --utc the UTC date")

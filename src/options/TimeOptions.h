@@ -39,6 +39,11 @@ SelectedDateTime selectedTexts(const TimeOptions& options, const LocalTime& utcN
 // A date without a year takes utcNow's year.
 std::vector<ListedHour> dayHours(const std::optional<OptionDate>& date, HourDay day,
                                  const LocalTime& utcNow, float homeLongitudeEast);
+// What is wrong with such a date, or empty: a UTC day needs a date of the calendar, and 29
+// February without a year falls on utcNow's year ("02-29: 2026 has no 29 February; give the
+// year, YYYY-02-29"). A local day takes 29 February as the window does, for any year.
+std::string dayHoursError(const std::optional<OptionDate>& date, HourDay day,
+                          const LocalTime& utcNow);
 
 // The help of --local, for the commands whose hours run over a day.
 inline constexpr const char* kLocalHoursHelp =

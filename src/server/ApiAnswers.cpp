@@ -88,6 +88,8 @@ struct RequestHours {
 };
 RequestHours everyHour(const AnswerContext& context, const DayQuery& q, const EngineQuery& e) {
     const Station& station = context.station;
+    if (const std::string error = dayHoursError(q.date, q.day, context.moment.utc); !error.empty())
+        throw BadParameter{(q.dateFromUtc ? "utc: " : "date: ") + error};
     const std::vector<ListedHour> listed =
         dayHours(q.date, q.day, context.moment.utc, station.defaults.homeLongitude);
     const LocalTime& day = listed.front().listed();

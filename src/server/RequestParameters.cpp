@@ -124,6 +124,7 @@ DayQuery RequestParameters::dayQuery() const {
         if (q.date) throw BadParameter{"date, utc: give one of them (utc is the UTC date)"};
         if (q.day == HourDay::Local)
             throw BadParameter{"utc, local: the local day takes date=, the home's local date"};
+        q.dateFromUtc = true;
         const std::string value = text("utc");
         if (const std::optional<std::time_t> moment = parseUtcInstant(value)) {
             std::tm parts{};

@@ -35,6 +35,7 @@ struct DayQuery {
     DxOption to;
     bool longPath = false;
     std::optional<OptionDate> date;  // the UTC date (with local the local one); none: the moment's
+    bool dateFromUtc = false;        // the date came from utc=
     HourDay day = HourDay::Utc;
     std::optional<SunspotOption> ssn;  // none: SKYHOP.DEF's
 };

@@ -24,8 +24,7 @@ std::string monthFileName(int month) {
 }
 
 std::string fileText(const fs::path& path) {
-    const std::vector<unsigned char> bytes = readRegularFile(path.string(), kMaxItuFileBytes);
-    return std::string(bytes.begin(), bytes.end());
+    return readRegularFileText(path.string(), kMaxItuFileBytes);
 }
 
 [[noreturn]] void damaged(const fs::path& path, const std::string& reason) {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "base/StridedThreads.h"
 #include "core/BandTable.h"
 #include "core/StationLimits.h"
 #include "itu/MapsIonosphere.h"
@@ -15,6 +16,8 @@ namespace skyhop {
 
 namespace {
 
+// The times of one question (the 24 hours of a day) are shared among this many threads.
+constexpr std::size_t kTimeThreads = 8;
 // dBW of 0.5 µV across 50 Ω, the classic model's PR reference: 5e-15 W
 constexpr double kPrReferenceDbw = -143.0;
 
@@ -52,7 +55,9 @@ std::vector<PathPrediction> ItuEngine::predictTimes(
     const int month = monthOf(query);
     // A value of SKYHOP.DEF out of range is kept in the file and taken clamped here.
     const StationDefaults defaults = withinLimits(station.defaults);
-    const itu::MapsIonosphere source(data.f2Maps(month), data.deciles(), query.sunspotNumber);
+    const itu::F2Maps& maps = data.f2Maps(month);
+    const itu::DecileFactorTables& deciles = data.deciles();
+    const itu::AtmosphericNoiseMaps& noise = data.noiseMaps(month);
     const bool fromStation = !query.txAntenna && !query.rxAntenna;
     itu::PathRequest path;
     path.tx = itu::latLonDegrees(query.home.lat, query.home.lon);
@@ -64,13 +69,10 @@ std::vector<PathPrediction> ItuEngine::predictTimes(
     path.powerDbkW = 10 * std::log10(std::max(watts, 1e-3) / 1000);  // dB(1 kW)
     if (query.txAntenna) path.txAntenna = *query.txAntenna;
     if (query.rxAntenna) path.rxAntenna = *query.rxAntenna;
-    // SKYHOP.DEF's antennas are a gain at each end, the same in every direction: the field and
-    // power of the isotropic plan with the gains added
-    const itu::PathPlan plan(path, source);
-    const itu::PathReliability judge(plan.geometry(), data.noiseMaps(month), query.operating);
-
     const std::vector<double>& shown =
         query.frequenciesMhz.empty() ? ituDefaultFrequencies() : query.frequenciesMhz;
+    // SKYHOP.DEF's antennas are a gain at each end, the same in every direction: the field and
+    // power of the isotropic plan with the gains added
     const auto withGains = [&](itu::FrequencySignal& s) {
         s.modes.clear();
         if (!fromStation) return;
@@ -79,42 +81,53 @@ std::vector<PathPrediction> ItuEngine::predictTimes(
         s.powerDbw += txGain + rxGain;
     };
     const PathSummary summary = pathSummary(query.dx, query.mode, query.home);
+    const double distanceKm = itu::makePath(path.tx, path.rx, path.longPath).distanceKm;
 
-    std::vector<PathPrediction> out;
-    out.reserve(localTimesHours.size());
-    for (const float hours : localTimesHours) {
-        PathPrediction p;
-        p.query = query;
-        p.query.month = static_cast<std::int16_t>(month);
-        p.query.localTimeHours = hours;
-        p.sunspotNumberAsked = query.sunspotNumber;
-        p.summary = summary;
-        const double utc = gmtFromLocalTime(hours, query.home.lon, month);
-        const itu::PathPlan::Hour planned = plan.hour(utc);
-        itu::HourPrediction hour = planned.predict(shown);
-        for (itu::FrequencySignal& s : hour.frequencies) withGains(s);
-        ItuDetail detail;
-        detail.distanceKm = plan.geometry().distanceKm;
-        detail.utcHours = utc;
-        // the mode's LUF: the grid's steps predicted as far as the search goes
-        detail.lufMhz = judge.lowestUsableFrequencyMhz(planned.summary().muf, utc, [&](double f) {
-            itu::FrequencySignal s = planned.signal(f);
-            withGains(s);
-            return s;
-        });
-        const std::vector<itu::FrequencyOutlook> outlook = judge.judge(hour);
-        detail.muf = hour.muf;
-        p.frequencies.reserve(shown.size());
-        for (std::size_t i = 0; i < shown.size(); ++i) {
-            const itu::FrequencySignal& s = hour.frequencies[i];
-            const float pr = s.hasSignal ? static_cast<float>(s.powerDbw - kPrReferenceDbw)
-                                         : std::numeric_limits<float>::lowest();
-            p.frequencies.push_back({static_cast<float>(s.frequencyMhz), pr, outlook[i].usable});
-            detail.frequencies.push_back({s, outlook[i]});
+    // The times do not depend on each other: a few threads take a share of them each, every
+    // share with a source and plan of its own (a source keeps the points it was asked about).
+    // Each time's figures are the same whichever share works them out.
+    std::vector<PathPrediction> out(localTimesHours.size());
+    const std::size_t shares = std::min(localTimesHours.size(), kTimeThreads);
+    forEachStrided(shares, shares, [&](std::size_t share) {
+        const itu::MapsIonosphere source(maps, deciles, query.sunspotNumber);
+        const itu::PathPlan plan(path, source);
+        const itu::PathReliability judge(plan.geometry(), noise, query.operating);
+        for (std::size_t t = share; t < localTimesHours.size(); t += shares) {
+            const float hours = localTimesHours[t];
+            PathPrediction& p = out[t];
+            p.query = query;
+            p.query.month = static_cast<std::int16_t>(month);
+            p.query.localTimeHours = hours;
+            p.sunspotNumberAsked = query.sunspotNumber;
+            p.summary = summary;
+            const double utc = gmtFromLocalTime(hours, query.home.lon, month);
+            const itu::PathPlan::Hour planned = plan.hour(utc);
+            itu::HourPrediction hour = planned.predict(shown);
+            for (itu::FrequencySignal& s : hour.frequencies) withGains(s);
+            ItuDetail detail;
+            detail.distanceKm = distanceKm;
+            detail.utcHours = utc;
+            // the mode's LUF: the grid's steps predicted as far as the search goes
+            detail.lufMhz =
+                judge.lowestUsableFrequencyMhz(planned.summary().muf, utc, [&](double f) {
+                    itu::FrequencySignal s = planned.signal(f);
+                    withGains(s);
+                    return s;
+                });
+            const std::vector<itu::FrequencyOutlook> outlook = judge.judge(hour);
+            detail.muf = hour.muf;
+            p.frequencies.reserve(shown.size());
+            for (std::size_t i = 0; i < shown.size(); ++i) {
+                const itu::FrequencySignal& s = hour.frequencies[i];
+                const float pr = s.hasSignal ? static_cast<float>(s.powerDbw - kPrReferenceDbw)
+                                             : std::numeric_limits<float>::lowest();
+                p.frequencies.push_back(
+                    {static_cast<float>(s.frequencyMhz), pr, outlook[i].usable});
+                detail.frequencies.push_back({s, outlook[i]});
+            }
+            p.detail = std::move(detail);
         }
-        p.detail = std::move(detail);
-        out.push_back(std::move(p));
-    }
+    });
     return out;
 }
 

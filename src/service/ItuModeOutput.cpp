@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "base/FixedText.h"
+
 namespace skyhop {
 namespace {
 
@@ -71,15 +73,30 @@ std::string outlookHeader() {
 }
 
 std::string outlookCells(const itu::FrequencyOutlook& o) {
-    char snr[32] = "-";
+    // "  %9.1f  %-5s %-11s %-26s  %3.0f %%  %s", the ratio "%6.1f (%6.1f ... %6.1f)" or "-"
+    std::string snr = "-";
     if (o.hasSignal) {
-        std::snprintf(snr, sizeof snr, "%6.1f (%6.1f ... %6.1f)", o.snr.medianDbHz,
-                      o.snr.lowerDecileDbHz(), o.snr.upperDecileDbHz());
+        snr.clear();
+        appendFixed(snr, o.snr.medianDbHz, 1, 6);
+        snr += " (";
+        appendFixed(snr, o.snr.lowerDecileDbHz(), 1, 6);
+        snr += " ... ";
+        appendFixed(snr, o.snr.upperDecileDbHz(), 1, 6);
+        snr += ')';
     }
-    char cells[160];
-    std::snprintf(cells, sizeof cells, "  %9.1f  %-5s %-11s %-26s  %3.0f %%  %s", o.noiseDbw,
-                  o.noiseSMeter.c_str(), std::string(itu::noiseSourceName(o.dominantNoise)).c_str(),
-                  snr, o.reliabilityPercent, o.verdict.text.c_str());
+    std::string cells = "  ";
+    cells.reserve(96);
+    appendFixed(cells, o.noiseDbw, 1, 9);
+    cells += "  ";
+    appendPadded(cells, o.noiseSMeter, 5);
+    cells += ' ';
+    appendPadded(cells, itu::noiseSourceName(o.dominantNoise), 11);
+    cells += ' ';
+    appendPadded(cells, snr, 26);
+    cells += "  ";
+    appendFixed(cells, o.reliabilityPercent, 0, 3);
+    cells += " %  ";
+    cells += o.verdict.text;
     return cells;
 }
 

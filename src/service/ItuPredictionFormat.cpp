@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "base/FixedText.h"
 #include "propagation/SMeter.h"
 #include "service/GmtText.h"
 #include "service/ItuEngine.h"
@@ -98,20 +99,27 @@ std::string hourLine(const PathPrediction& p, bool utcFirst, const std::string& 
 
 std::string frequencyLine(const ItuDetail::Frequency& frequency) {
     const itu::FrequencySignal& s = frequency.signal;
-    char line[200];
+    // "  %6.3f  %6.1f  %6.1f  %-7s  %-12s", the mode "%d%s %.1f deg"
+    std::string text = "  ";
+    appendFixed(text, s.frequencyMhz, 3, 6);
     if (!s.hasSignal) {
-        std::snprintf(line, sizeof line, "  %6.3f       -       -  -        %-12s", s.frequencyMhz,
-                      "no mode");
+        text += "       -       -  -        ";
+        appendPadded(text, "no mode", 12);
     } else {
-        const std::string meter =
-            sMeterReading(static_cast<float>(s.powerDbw - kMeterReferenceDbw));
-        char mode[32];
-        std::snprintf(mode, sizeof mode, "%d%s %.1f deg", s.dominant.hops,
-                      layerName(s.dominant.layer), s.dominant.elevationRad * kDegreesPerRadian);
-        std::snprintf(line, sizeof line, "  %6.3f  %6.1f  %6.1f  %-7s  %-12s", s.frequencyMhz,
-                      s.fieldDbuV, s.powerDbw, meter.c_str(), mode);
+        text += "  ";
+        appendFixed(text, s.fieldDbuV, 1, 6);
+        text += "  ";
+        appendFixed(text, s.powerDbw, 1, 6);
+        text += "  ";
+        appendPadded(text, sMeterReading(static_cast<float>(s.powerDbw - kMeterReferenceDbw)), 7);
+        text += "  ";
+        std::string mode = std::to_string(s.dominant.hops) + layerName(s.dominant.layer);
+        mode += ' ';
+        appendFixed(mode, s.dominant.elevationRad * kDegreesPerRadian, 1);
+        mode += " deg";
+        appendPadded(text, mode, 12);
     }
-    return line + outlookCells(frequency.outlook);
+    return text + outlookCells(frequency.outlook);
 }
 
 }  // namespace

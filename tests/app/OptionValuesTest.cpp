@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "options/OptionValues.h"
 #include "options/TimeOptions.h"
@@ -122,6 +124,42 @@ TEST(TimeOptions, UtcGivesTheHomesLocalDateAndTime) {
         const SelectedDateTime texts = selectedTexts(c.options, now, c.homeLongitudeEast);
         EXPECT_EQ(texts.dateText, c.date);
         EXPECT_EQ(texts.timeText, c.time);
+    }
+}
+
+// The day of --hours: the UTC date given (a year of its own or the clock's), or the clock's; a
+// yearless 29 February is refused for a UTC day of a common year, as no such day exists.
+TEST(TimeOptions, DayHoursRunOverTheDateGivenOrTheClocks) {
+    LocalTime now;
+    now.year = 2026, now.month = 12, now.day = 31, now.hour = 23, now.minute = 30;
+    now.utc = true;
+    struct Case {
+        std::optional<OptionDate> date;
+        HourDay day;
+        int clockYear;
+        const char* first;  // the first hour's utcIso and local date, or the error
+    };
+    for (const Case& c : {
+             Case{OptionDate{0, 6, 21}, HourDay::Utc, 2026, "2026-06-21T00:00Z 2026-06-20"},
+             Case{OptionDate{2027, 1, 1}, HourDay::Utc, 2026, "2027-01-01T00:00Z 2026-12-31"},
+             Case{std::nullopt, HourDay::Utc, 2026, "2026-12-31T00:00Z 2026-12-30"},
+             // 23:30Z on 31 December is 19:30 at 75° W: the home's date is still the 31st.
+             Case{std::nullopt, HourDay::Local, 2026, "2026-12-31T05:00Z 2026-12-31"},
+             Case{OptionDate{0, 2, 29}, HourDay::Utc, 2026,
+                  "02-29: 2026 has no 29 February; give the year, YYYY-02-29"},
+             Case{OptionDate{0, 2, 29}, HourDay::Utc, 2028, "2028-02-29T00:00Z 2028-02-28"},
+             Case{OptionDate{0, 2, 29}, HourDay::Local, 2026, "2026-03-01T05:00Z 2026-02-29"},
+         }) {
+        LocalTime clock = now;
+        clock.year = c.clockYear;
+        const std::string error = dayHoursError(c.date, c.day, clock);
+        if (!error.empty()) {
+            EXPECT_EQ(error, c.first);
+            continue;
+        }
+        const std::vector<ListedHour> hours = dayHours(c.date, c.day, clock, -75);
+        ASSERT_EQ(hours.size(), 24u);
+        EXPECT_EQ(hours.front().utcIso() + " " + hours.front().localDateIso(), c.first);
     }
 }
 
