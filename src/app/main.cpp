@@ -63,7 +63,10 @@ error's report names the file and the reason on its second line.
 
 The clock: the real-time clock is the machine's true UTC, whatever its time zone; the home's
 local clock time is UTC + home longitude / 15 hours, one hour more in months 4 to 10 (the summer
-hour of the map's sun), and every prediction derives its GMT back from it by the same rule.)";
+hour of the map's sun), and every prediction derives its GMT back from it by the same rule.
+The hours of predict --hours and open --hours (and of their chart and API paths) are the 24 UTC
+hours 00:00Z to 23:00Z of the UTC date, each at the home's local date and time then; --local
+gives the whole local hours of the home's date instead.)";
 
 std::filesystem::path executablePath(const char* argv0) {
     const std::filesystem::path self = skyhop::executablePath();

@@ -16,7 +16,8 @@ struct AnswerContext {
 
 // The parameters each answer accepts, for RequestParameters.
 // Wherever "to" is taken, "as" is too: how to read it, as --as on the command line.
-// engine, mode, snr, bandwidth and noise (kEngineParams) where the ITU engine may answer.
+// engine, mode, snr, bandwidth and noise where the ITU engine may answer (open also
+// min-reliability).
 inline const std::vector<std::string_view> kPredictParams = {
     "to",      "as",     "long", "date", "time",      "utc",  "ssn",
     "explain", "engine", "mode", "snr",  "bandwidth", "noise"};
@@ -24,7 +25,8 @@ inline const std::vector<std::string_view> kHoursParams = {"to",   "as",    "lon
                                                            "utc",  "local", "ssn",       "engine",
                                                            "mode", "snr",   "bandwidth", "noise"};
 inline const std::vector<std::string_view> kOpenParams = {
-    "long", "date", "time", "utc", "ssn", "band", "engine", "mode", "snr", "bandwidth", "noise"};
+    "long",   "date", "time", "utc",       "ssn",   "band",
+    "engine", "mode", "snr",  "bandwidth", "noise", "min-reliability"};
 inline const std::vector<std::string_view> kMapParams = {"to",   "as",  "long", "date",
                                                          "time", "utc", "ssn"};
 inline const std::vector<std::string_view> kLookupParams = {"q", "as", "date", "utc", "ssn"};

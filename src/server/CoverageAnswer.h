@@ -20,11 +20,11 @@
 namespace skyhop {
 
 inline const std::vector<std::string_view> kCoverageParams = {
-    "show", "band", "step",   "scale", "long", "date",      "time",
-    "utc",  "ssn",  "engine", "mode",  "snr",  "bandwidth", "noise"};
+    "show", "band",   "step", "scale", "long",      "date",  "time",           "utc",
+    "ssn",  "engine", "mode", "snr",   "bandwidth", "noise", "min-reliability"};
 inline const std::vector<std::string_view> kCoverageJsonParams = {
-    "show", "band",   "step", "long", "date",      "time", "utc",
-    "ssn",  "engine", "mode", "snr",  "bandwidth", "noise"};
+    "show", "band",   "step", "long", "date",      "time",  "utc",
+    "ssn",  "engine", "mode", "snr",  "bandwidth", "noise", "min-reliability"};
 
 // The finest grid served: a 1° grid is swept in well under a second, a finer one would let a
 // single request hold a worker for seconds.

@@ -146,9 +146,12 @@ EngineQuery RequestParameters::engineQuery() const {
     if (has("engine") && engine != "classic" && engine != "itu")
         throw BadParameter{"engine: '" + shown(engine) + "' is not an engine: use classic or itu"};
     q.itu = engine == "itu";
-    const bool modeGiven = has("mode") || has("snr") || has("bandwidth") || has("noise");
+    const bool modeGiven =
+        has("mode") || has("snr") || has("bandwidth") || has("noise") || has("min-reliability");
     if (!q.itu) {
-        if (modeGiven) throw BadParameter{"engine: mode, snr, bandwidth and noise need engine=itu"};
+        if (modeGiven)
+            throw BadParameter{
+                "engine: mode, snr, bandwidth, noise and min-reliability need engine=itu"};
         return q;
     }
     if (has("mode") && (has("snr") || has("bandwidth")))
@@ -172,6 +175,9 @@ EngineQuery RequestParameters::engineQuery() const {
             snrDb, required("bandwidth", parseOptionBandwidthHz(text("bandwidth"))));
     }
     if (has("noise")) q.mode.noise = required("noise", parseOptionNoise(text("noise")));
+    if (has("min-reliability"))
+        q.mode.minReliabilityPercent =
+            required("min-reliability", parseOptionReliability(text("min-reliability")));
     return q;
 }
 

@@ -42,15 +42,12 @@ struct DayQuery {
 
 // The engine that answers (engine=classic, the default, or itu) and, for the ITU engine, the
 // operating mode it judges for: mode= a mode's name in any case (SSB by default), or snr= (dB)
-// with bandwidth= (Hz) for a mode of one's own, and noise= city, residential, rural or quiet.
+// with bandwidth= (Hz) for a mode of one's own, noise= city, residential, rural or quiet, and
+// where the answer takes it (open, coverage) min-reliability= percent, 50 by default.
 struct EngineQuery {
     bool itu = false;
-    itu::ModeRequest mode;  // the usable reliability 50 %, as the commands take it
+    itu::ModeRequest mode;
 };
-
-// The names engineQuery reads, for the answers' parameter lists.
-inline const std::vector<std::string_view> kEngineParams = {"engine", "mode", "snr", "bandwidth",
-                                                            "noise"};
 
 class RequestParameters {
 public:
@@ -77,8 +74,8 @@ public:
     // to (with as), long, ssn, local and the date: utc= a UTC date (MM-DD or YYYY-MM-DD) or a
     // moment (YYYY-MM-DDTHH:MMZ, its date taken), or date= (the local date with local).
     DayQuery dayQuery() const;
-    // engine, mode, snr with bandwidth (not with mode) and noise; the last four only with
-    // engine=itu.
+    // engine, mode, snr with bandwidth (not with mode), noise and min-reliability; all but the
+    // first only with engine=itu.
     EngineQuery engineQuery() const;
 
 private:

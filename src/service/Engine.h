@@ -112,6 +112,10 @@ public:
     virtual std::vector<PathPrediction> predictTimes(
         const Station& station, const PredictionQuery& query,
         const std::vector<float>& localTimesHours) const;
+    // Whether an answer depends on the day of the month beside the month: the classic model's
+    // sun does; an engine of monthly maps does not, and a day's hours on two local dates of one
+    // month are then asked in one call.
+    virtual bool dependsOnDayOfMonth() const { return true; }
 };
 
 }  // namespace skyhop

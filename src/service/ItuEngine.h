@@ -20,6 +20,8 @@ public:
     std::vector<PathPrediction> predictTimes(
         const Station& station, const PredictionQuery& query,
         const std::vector<float>& localTimesHours) const override;
+    // The month's maps and the UTC hour decide; the day of the month does not.
+    bool dependsOnDayOfMonth() const override { return false; }
 };
 
 // The ten amateur bands 160 … 10 m, MHz: the frequencies of a query that names none.

@@ -67,10 +67,23 @@ std::vector<HourOfDay> predictDay(const Station& station, const Engine& engine, 
 std::vector<HourOfDay> predictDay(const Station& station, const Engine& engine,
                                   const PredictionQuery& query,
                                   const std::vector<ListedHour>& hours) {
+    std::vector<std::pair<std::size_t, std::size_t>> runs = localDateRuns(hours);
+    if (!engine.dependsOnDayOfMonth()) {
+        // The month alone matters: the local dates of one month are one run.
+        std::vector<std::pair<std::size_t, std::size_t>> months;
+        for (const auto& run : runs) {
+            if (!months.empty() &&
+                hours[months.back().first].local.month == hours[run.first].local.month)
+                months.back().second = run.second;
+            else
+                months.push_back(run);
+        }
+        runs = std::move(months);
+    }
     std::vector<HourOfDay> day;
     day.reserve(hours.size());
-    for (const auto& [begin, end] : localDateRuns(hours)) {
-        // One local date: one query, the times beside it.
+    for (const auto& [begin, end] : runs) {
+        // One query, the times beside it.
         const DerivedDateTime dated =
             deriveDateTime({hours[begin].localDateText(), hours[begin].localTimeText()});
         PredictionQuery q = query;
@@ -80,8 +93,11 @@ std::vector<HourOfDay> predictDay(const Station& station, const Engine& engine,
         std::vector<float> times;
         for (std::size_t i = begin; i < end; ++i) times.push_back(localHoursOf(hours[i]));
         std::vector<PathPrediction> predictions = engine.predictTimes(station, q, times);
-        for (std::size_t i = begin; i < end; ++i)
-            day.push_back({hours[i], hours[i].localTimeText(), std::move(predictions[i - begin])});
+        for (std::size_t i = begin; i < end; ++i) {
+            PathPrediction& p = predictions[i - begin];
+            p.query.day = deriveDateTime({hours[i].localDateText(), hours[i].localTimeText()}).day;
+            day.push_back({hours[i], hours[i].localTimeText(), std::move(p)});
+        }
     }
     return day;
 }

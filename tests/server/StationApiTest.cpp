@@ -114,6 +114,14 @@ TEST_F(StationApiTest, BadParametersAndPathsAreRefusedWithTheAcceptedForm) {
          400,
          "bandwidth: '0'"},
         {"/api/predict", {{"to", "10,10"}, {"engine", "itu"}, {"explain", ""}}, 400, "explain: "},
+        {"/api/predict",
+         {{"to", "10,10"}, {"engine", "itu"}, {"min-reliability", "80"}},
+         400,
+         "unknown parameter 'min-reliability'"},
+        {"/api/open",
+         {{"engine", "itu"}, {"min-reliability", "101"}},
+         400,
+         "min-reliability: '101'"},
         {"/coverage.png", {{"show", "reliability"}}, 400, "show: use best-band, muf, bands-open"},
         {"/coverage.png", {{"show", "pr"}, {"band", "3"}, {"engine", "itu"}}, 400, "show: use rel"},
         {"/api/coverage", {{"show", "snr"}, {"engine", "itu"}}, 400, "band: show=snr needs a band"},
@@ -188,6 +196,9 @@ TEST_F(StationApiTest, JsonIsTheCommandLinesJson) {
         {"/api/open",
          {{"date", "06-21"}, {"time", "18:00"}, {"engine", "itu"}, {"mode", "CW"}, {"band", "20m"}},
          "open --date 06-21 --time 18:00 --engine itu --mode CW --band 20m --json"},
+        {"/api/open",
+         {{"date", "06-21"}, {"time", "06:00"}, {"engine", "itu"}, {"min-reliability", "80"}},
+         "open --date 06-21 --time 06:00 --engine itu --min-reliability 80 --json"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.arguments);
@@ -226,9 +237,10 @@ TEST_F(StationApiTest, CoverageIsTheMapCommandsPicture) {
           {"time", "12:00"},
           {"engine", "itu"},
           {"mode", "FT8"},
-          {"noise", "city"}},
+          {"noise", "city"},
+          {"min-reliability", "30"}},
          "--show reliability --band 15m --step 15 --date 06-21 --time 12:00 --engine itu --mode "
-         "FT8 --noise city"},
+         "FT8 --noise city --min-reliability 30"},
     };
     const ScratchDirectory scratch;
     for (const Case& c : cases) {

@@ -58,12 +58,15 @@ TEST_F(ItuEngineTest, IsChosenByItsNameAndAnswersItsDefaultBands) {
 TEST_F(ItuEngineTest, ADayPlannedOnceIsEachHourAskedAlone) {
     PredictionQuery q = query({-33.9f, 151.2f});
     q.operating.mode = *itu::findOperatingMode("FT8");
-    // a UTC day: two local dates at home, each planned once
+    // a UTC day: two local dates at home
     const std::vector<HourOfDay> day =
         predictDay(station_, itu(), q, hourList(HourDay::Utc, {2026, 6, 21}, q.home.lon));
     ASSERT_EQ(day.size(), 24u);
     for (const HourOfDay& h : day) {
         SCOPED_TRACE(h.timeText);
+        // planned once for the month, each hour keeps its own local date
+        EXPECT_EQ(static_cast<int>(h.prediction.query.day), h.hour.local.day);
+        EXPECT_EQ(h.prediction.query.month, h.hour.local.month);
         PredictionQuery one = q;
         one.month = h.prediction.query.month;
         one.day = h.prediction.query.day;
