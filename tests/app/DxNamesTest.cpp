@@ -13,7 +13,7 @@
 namespace skyhop::test {
 namespace {
 
-constexpr const char* kWhen = " --date 06-21 --time 12:00";
+constexpr const char* kWhen = " --date 2026-06-21 --time 12:00";
 
 std::string lookupFixture(const std::string& name) {
     std::ifstream in(std::filesystem::path(SKYHOP_FIXTURES) / "lookup" / name, std::ios::binary);

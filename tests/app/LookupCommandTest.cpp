@@ -54,7 +54,8 @@ TEST_F(LookupStation, PrintsEntityZonesPositionTimesAndPaths) {
 }
 
 TEST_F(LookupStation, JsonGivesEastLongitudesAndTheSunspotSource) {
-    const ProgramRun run = station.run("lookup 'w6abc/p' --date 06-21 --utc 12:00 --ssn 55 --json");
+    const ProgramRun run =
+        station.run("lookup 'w6abc/p' --date 2026-06-21 --utc 12:00 --ssn 55 --json");
     ASSERT_EQ(run.status, 0) << run.err;
     const nlohmann::json j = nlohmann::json::parse(run.out);
     EXPECT_EQ(j["kind"], "call");

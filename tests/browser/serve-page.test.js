@@ -261,6 +261,16 @@ test("a typed call sign by keyboard alone; the coverage layer on the same map", 
   const bins = await page.$$eval("#coverage-legend li", (lis) => lis.map((li) => li.textContent));
   assert.ok(bins.includes("14"), bins.join());
   assert.match(await page.evaluate(() => location.search), /show=best-band/);
+  // The ITU engine's reliability layer, for the mode of the selector.
+  await page.select("#show", "reliability");
+  await page.waitForFunction(() => /SSB reliability on 20 m/.test(document.getElementById("coverage-title").textContent),
+                             { timeout: 60000 });
+  await page.select("#mode", "FT8");
+  await page.waitForFunction(() => /FT8 reliability on 20 m/.test(document.getElementById("coverage-title").textContent) &&
+                                   document.querySelectorAll("#coverage-layer path").length > 0,
+                             { timeout: 60000 });
+  assert.match(await page.evaluate(() => location.search), /mode=FT8.*show=reliability|show=reliability.*mode=FT8/);
+  await page.select("#mode", "SSB");
 
   // Who can be worked now: bands with stations, or the line that says none is open.
   await page.waitForFunction(() => !/Looking/.test(document.getElementById("open-list").textContent),

@@ -5,6 +5,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "itu/maps/DecimalNumber.h"
+
 namespace skyhop::itu {
 
 namespace {
@@ -37,9 +39,7 @@ bool parseCount(std::string_view token, std::size_t& value) {
 
 bool parseNumber(std::string_view token, double& value) {
     if (!token.empty() && token.front() == '+') token.remove_prefix(1);
-    const char* end = token.data() + token.size();
-    auto [ptr, ec] = std::from_chars(token.data(), end, value, std::chars_format::general);
-    return ec == std::errc() && ptr == end && std::isfinite(value);
+    return readDecimal(token, value) && std::isfinite(value);
 }
 
 bool isNameChar(char c) {

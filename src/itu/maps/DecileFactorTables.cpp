@@ -4,6 +4,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "itu/maps/DecimalNumber.h"
+
 namespace skyhop::itu {
 
 namespace {
@@ -137,10 +139,7 @@ struct DecileFactorTablesParser {
                 return fail("the row of " + std::to_string(expected) + "° has " +
                             std::to_string(hour) + " of 24 factors");
             double factor = 0;
-            const auto [end, error] =
-                std::from_chars(token.data(), token.data() + token.size(), factor);
-            if (error != std::errc() || end != token.data() + token.size() ||
-                !(factor >= kMinFactor && factor <= kMaxFactor)) {
+            if (!readDecimal(token, factor) || !(factor >= kMinFactor && factor <= kMaxFactor)) {
                 return fail("bad factor `" + std::string(token) + "`");
             }
             (*table)[rows][hour] = factor;

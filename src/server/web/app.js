@@ -554,7 +554,8 @@ function drawLegend() {
   key.hidden = !(c && state.show !== "none");
   if (key.hidden) return;
   const titles = { "best-band": "Best band (MHz)", "muf": "MUF (MHz)", "bands-open": "Bands open",
-                   "pr": `PR on ${state.band.replace("m", " m")} (dB)` };
+                   "pr": `PR on ${state.band.replace("m", " m")} (dB)`,
+                   "reliability": `${c.mode || state.mode} reliability on ${state.band.replace("m", " m")} (%)` };
   $("coverage-title").textContent =
     `Coverage layer: ${titles[state.show]} at ${c.utcTime}Z, SSN ${fixed(c.ssn, 0)}` +
     `${c.long ? ", long path" : ""}${state.show === "muf" ? "" : "; uncoloured: nothing open"}`;
@@ -577,13 +578,21 @@ async function loadSun() {
   state.sun = await getJson("/api/sun");
 }
 
+// The layers drawn for one band.
+function bandedLayer() {
+  return state.show === "pr" || state.show === "reliability";
+}
+
 async function loadCoverage() {
   if (state.show === "none") {
     state.coverage = null;
     return;
   }
-  const wanted = { show: state.show, band: state.show === "pr" ? state.band : undefined,
-                   step: kCoverageStepDeg, long: state.target ? state.target.long : false };
+  // the reliability layer is the ITU engine's, for the mode of the prediction's selector
+  const itu = state.show === "reliability";
+  const wanted = { show: state.show, band: bandedLayer() ? state.band : undefined,
+                   step: kCoverageStepDeg, long: state.target ? state.target.long : false,
+                   engine: itu ? "itu" : undefined, mode: itu ? state.mode : undefined };
   // A map refused while others are drawn (503) is asked for again a moment later.
   for (let attempt = 0; ; ++attempt) {
     try {
@@ -729,7 +738,7 @@ function updateAddress() {
     to: typed || undefined,
     as: typed && $("as").value ? $("as").value : undefined,
     long: $("long").checked ? 1 : undefined,
-    band: state.bandGiven || state.show === "pr" ? state.band : undefined,
+    band: state.bandGiven || bandedLayer() ? state.band : undefined,
     mode: state.mode !== "SSB" ? state.mode : undefined,
     view: state.view === "home" ? "home" : undefined,
     show: state.show !== "none" ? state.show : undefined,
@@ -909,6 +918,7 @@ document.addEventListener("DOMContentLoaded", () => {
   $("mode").addEventListener("change", async () => {
     state.mode = $("mode").value;
     updateAddress();
+    if (state.show === "reliability") refreshCoverage();
     if (!state.target) return;
     const wanted = state.target;
     const itu = await ituPrediction(wanted);
@@ -921,7 +931,7 @@ document.addEventListener("DOMContentLoaded", () => {
     state.bandGiven = true;
     updateAddress();
     if (state.prediction) showPrediction(state.prediction);
-    if (state.show === "pr") refreshCoverage();
+    if (bandedLayer()) refreshCoverage();
   });
   $("map").addEventListener("click", (event) => {
     const place = clickedPlace(event);
