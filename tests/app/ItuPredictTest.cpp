@@ -62,6 +62,23 @@ TEST(ItuPredict, FrequenciesCarryFieldPowerModeAndThePathsMufSpread) {
     EXPECT_EQ(localDay[12].at("frequencies"), day[16].at("frequencies"));
 }
 
+// The positions are the classic answer's figures, written alike: a home stored with 7 digits
+// (41.72917) keeps them, without the digits of its float widened.
+TEST(ItuPredict, PositionsAreWrittenAsTheClassicAnswerWritesThem) {
+    TestStation station;
+    ASSERT_EQ(station.run("home FN31pr").status, 0);
+    const ProgramRun classic = station.run(std::string(kCaracas) + " --json");
+    const ProgramRun itu = station.run(std::string(kCaracas) + " --engine itu --json");
+    ASSERT_EQ(itu.status, 0) << itu.err;
+    const nlohmann::json c = nlohmann::json::parse(classic.out);
+    const nlohmann::json i = nlohmann::json::parse(itu.out);
+    for (const char* end : {"home", "dx"}) {
+        for (const char* key : {"lat", "lon"})
+            EXPECT_EQ(i.at(end).at(key).dump(), c.at(end).at(key).dump()) << end << "." << key;
+    }
+    EXPECT_EQ(i.at("home").at("lat").dump(), "41.72917");
+}
+
 TEST(ItuPredict, ClassicStaysAsItWasAndBothAddsTheItuAnswer) {
     TestStation station;
     const ProgramRun plain = station.run(kCaracas);

@@ -116,8 +116,7 @@ TEST_F(LookupStation, FilesNotReadAreNamedWithWhy) {
          "large countries take their country's one position\n"},
         {"cut inside a line", whole.substr(0, whole.find("# end") - 5),
          "skyhop: callareas.txt: cut short: it breaks off inside a line, so the areas after "
-         "line 6 were not read; calls of the large countries take their country's one "
-         "position\n"},
+         "line 6 were not read; calls of those areas take their country's one position\n"},
         // A table from before the end line was added: whole, and read without a word.
         {"without the end line", whole.substr(0, whole.find("# end")), ""},
         {"whole", whole, ""},
