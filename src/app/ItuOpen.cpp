@@ -118,17 +118,10 @@ std::string dayTable(const Station& station, const ItuReach& reach, const ItuOpe
         .append(" positions open at some hour; ")
         .append(sunspotsLine(sunspots))
         .append("\n");
-    if (!hours.empty() && hours.front().hour.day == HourDay::Utc) {
-        std::vector<ListedHour> listed;
-        listed.reserve(hours.size());
-        for (const ItuOpenHour& h : hours) listed.push_back(h.hour);
-        text += hourTableColumns(listed);
-    } else {
-        std::vector<std::string> hourTexts;
-        hourTexts.reserve(hours.size());
-        for (const ItuOpenHour& h : hours) hourTexts.push_back(h.timeText);
-        text += hourTableColumns(hourTexts);
-    }
+    std::vector<ListedHour> listed;
+    listed.reserve(hours.size());
+    for (const ItuOpenHour& h : hours) listed.push_back(h.hour);
+    text += hourTableColumns(listed);
     for (const StationDay& day : days)
         text += hourTableRow(*day.first->entries.front(), day.band, day.hoursOpen);
     text += "Each hour: the band in metres with the highest reliability for the mode (. none)\n";

@@ -93,17 +93,10 @@ std::string openHoursTable(GeoPoint home, PathMode mode, const std::vector<OpenH
         .append(" positions open at some hour; ")
         .append(sunspotsLine(sunspots))
         .append("\n");
-    if (!hours.empty() && hours.front().hour.day == HourDay::Utc) {
-        std::vector<ListedHour> listed;
-        listed.reserve(hours.size());
-        for (const OpenHour& h : hours) listed.push_back(h.hour);
-        text += hourTableColumns(listed);
-    } else {
-        std::vector<std::string> hourTexts;
-        hourTexts.reserve(hours.size());
-        for (const OpenHour& h : hours) hourTexts.push_back(h.timeText);
-        text += hourTableColumns(hourTexts);
-    }
+    std::vector<ListedHour> listed;
+    listed.reserve(hours.size());
+    for (const OpenHour& h : hours) listed.push_back(h.hour);
+    text += hourTableColumns(listed);
     for (const StationDay& day : days)
         text += hourTableRow(*day.first->entries.front(),
                              std::span<const int>(day.band.data(), hours.size()), day.hoursOpen);
@@ -113,13 +106,12 @@ std::string openHoursTable(GeoPoint home, PathMode mode, const std::vector<OpenH
     return text;
 }
 
-std::string hourTableColumns(const std::vector<std::string>& hourTexts) {
-    std::string text = "Prefix Country         ";
-    for (const std::string& h : hourTexts) text.append(" ").append(h.substr(0, 2));
-    return text + "  Hours\n";
-}
-
 std::string hourTableColumns(const std::vector<ListedHour>& hours) {
+    if (hours.empty() || hours.front().day != HourDay::Utc) {
+        std::string text = "Prefix Country         ";
+        for (const ListedHour& h : hours) text.append(" ").append(h.localTimeText().substr(0, 2));
+        return text + "  Hours\n";
+    }
     std::string utc = "Prefix Country      UTC";
     std::string local = "                  Local";
     for (const ListedHour& h : hours) {

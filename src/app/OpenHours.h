@@ -25,10 +25,9 @@ std::string openHoursTable(GeoPoint home, PathMode mode, const std::vector<OpenH
 std::string hourTableHeading(const ListedHour& first, const std::string& firstGmt);
 // The date the heading names: the UTC date or the local one, "MM-DD".
 std::string hourTableDate(const ListedHour& first);
-// The rows of such a table, for either engine: the column heads for the hours' "HH:MM" texts,
-// and a station's row with its band number (1 … 8, 0 for none) at each hour and its hours open.
-std::string hourTableColumns(const std::vector<std::string>& hourTexts);
-// The column heads of a UTC day: the UTC hours, and beneath them the home's local hours.
+// The rows of such a table, for either engine: the column heads of the day's hours (a UTC day's
+// UTC hours with the home's local hours beneath them, a local day's local hours), and a
+// station's row with its band number (1 … 8, 0 for none) at each hour and its hours open.
 std::string hourTableColumns(const std::vector<ListedHour>& hours);
 std::string hourTableRow(const AtlasEntry& first, std::span<const int> bands, int hoursOpen);
 // Header row, then one row per hour and open station: the moment as the JSON schema writes it

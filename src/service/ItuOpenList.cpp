@@ -151,36 +151,17 @@ FloatJson ituOpenJson(const Station& station, const ItuReach& reach,
         return j;
     }
     const float homeLon = homeOf(station).lon;
-    const bool utcDay = !hours.empty() && hours.front().hour.day == HourDay::Utc;
-    FloatJson list = FloatJson::array();
+    std::vector<OpenHourJson> day;
+    day.reserve(hours.size());
     for (const ItuOpenHour& h : hours) {
         const LocalTime& local = h.hour.local;
         const float localHours = localHoursOf(h.hour);
         const float gmt = gmtFromLocalTime(localHours, homeLon, local.month);
-        const std::string utc =
-            utcIsoText(local.year, local.month, local.day, localHours, homeLon, gmt);
-        // As the classic open list: a UTC day's hours each name their local date.
-        if (utcDay) {
-            list.push_back({{"utc", utc},
-                            {"localDate", h.hour.localDateIso()},
-                            {"localTime", h.hour.localTimeText()},
-                            {"gmtHours", gmtWithinDay(gmt)},
-                            {"stations", stationsJson(h.stations)}});
-        } else {
-            list.push_back({{"localTime", localTimeIso(localHours)},
-                            {"utc", utc},
-                            {"gmtHours", gmtWithinDay(gmt)},
-                            {"stations", stationsJson(h.stations)}});
-        }
+        day.push_back({h.hour,
+                       utcIsoText(local.year, local.month, local.day, localHours, homeLon, gmt),
+                       gmt, stationsJson(h.stations)});
     }
-    if (!hours.empty()) {
-        if (utcDay) {
-            j["utcDate"] = hours.front().hour.utcIso().substr(0, 10);
-        } else {
-            j["localDate"] = hours.front().hour.localDateIso();
-        }
-    }
-    j["hours"] = list;
+    putOpenDay(j, day);
     return j;
 }
 

@@ -181,31 +181,38 @@ FloatJson openStationsJson(const std::vector<OpenStation>& stations, const Sunsp
 
 FloatJson openHoursJson(const std::vector<OpenHour>& hours, const SunspotUsed& sunspots,
                         float homeLongitudeEast) {
-    const bool utcDay = !hours.empty() && hours.front().hour.day == HourDay::Utc;
-    FloatJson list = FloatJson::array();
+    std::vector<OpenHourJson> day;
+    day.reserve(hours.size());
     for (const OpenHour& h : hours) {
-        const float localHours = localHoursOf(h.hour);
-        const float gmt = gmtFromLocalTime(localHours, homeLongitudeEast, h.hour.local.month);
-        const std::string& utc = h.utc;
-        // The local day keeps its date beside the list; a UTC day spans two local dates, so each
-        // hour names its own.
-        if (utcDay) {
-            list.push_back({{"utc", utc},
-                            {"localDate", h.hour.localDateIso()},
-                            {"localTime", h.hour.localTimeText()},
-                            {"gmtHours", gmtWithinDay(gmt)},
-                            {"stations", openStationsList(h.stations)}});
-        } else {
-            list.push_back({{"localTime", localTimeIso(localHours)},
-                            {"utc", utc},
-                            {"gmtHours", gmtWithinDay(gmt)},
-                            {"stations", openStationsList(h.stations)}});
-        }
+        const float gmt =
+            gmtFromLocalTime(localHoursOf(h.hour), homeLongitudeEast, h.hour.local.month);
+        day.push_back({h.hour, h.utc, gmt, openStationsList(h.stations)});
     }
     FloatJson j;
     j["schemaVersion"] = kSchemaVersion;
     j["ssn"] = sunspots.ssn;
     j["ssnSource"] = sunspots.source;
+    putOpenDay(j, day);
+    return j;
+}
+
+void putOpenDay(FloatJson& j, const std::vector<OpenHourJson>& hours) {
+    const bool utcDay = !hours.empty() && hours.front().hour.day == HourDay::Utc;
+    FloatJson list = FloatJson::array();
+    for (const OpenHourJson& h : hours) {
+        if (utcDay) {
+            list.push_back({{"utc", h.utc},
+                            {"localDate", h.hour.localDateIso()},
+                            {"localTime", h.hour.localTimeText()},
+                            {"gmtHours", gmtWithinDay(h.gmtHours)},
+                            {"stations", h.stations}});
+        } else {
+            list.push_back({{"localTime", localTimeIso(localHoursOf(h.hour))},
+                            {"utc", h.utc},
+                            {"gmtHours", gmtWithinDay(h.gmtHours)},
+                            {"stations", h.stations}});
+        }
+    }
     if (!hours.empty()) {
         const ListedHour& first = hours.front().hour;
         if (utcDay) {
@@ -215,7 +222,6 @@ FloatJson openHoursJson(const std::vector<OpenHour>& hours, const SunspotUsed& s
         }
     }
     j["hours"] = list;
-    return j;
 }
 
 void chooseOpenStations(std::vector<OpenStation>& stations, const OpenChoice& choice,

@@ -85,4 +85,18 @@ FloatJson openStationsJson(const std::vector<OpenStation>& stations, const Sunsp
 FloatJson openHoursJson(const std::vector<OpenHour>& hours, const SunspotUsed& sunspots,
                         float homeLongitudeEast);
 
+// One hour of an open list over a day, as putOpenDay takes it: the hour, its UTC moment
+// ("YYYY-MM-DDTHH:MMZ"), its GMT in hours and the JSON of its stations.
+struct OpenHourJson {
+    ListedHour hour;
+    std::string utc;
+    float gmtHours = 0;
+    FloatJson stations;
+};
+// The day's date and `hours` into j, as open --hours --json gives them whatever the engine: a
+// UTC day spans two local dates, so it gives utcDate and each hour names its own (utc,
+// localDate, localTime, gmtHours, stations); a local day keeps its date beside the list
+// (localDate; each hour localTime, utc, gmtHours, stations).
+void putOpenDay(FloatJson& j, const std::vector<OpenHourJson>& hours);
+
 }  // namespace skyhop
