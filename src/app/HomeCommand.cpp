@@ -128,7 +128,11 @@ int homeMain(int argc, char** argv) {
         for (const std::string& word : words) where += (where.empty() ? "" : " ") + word;
         if (!words.empty()) home = readHomeChoice("WHERE", where);
     };
-    return runCommand("home", app, parse, [&] { return home ? setHome(*home) : showHome(); });
+    return runCommand("home", app, parse, [&] {
+        if (!home) return showHome();
+        noteBareLongitude("skyhop home", home->text, *home);
+        return setHome(*home);
+    });
 }
 
 }  // namespace skyhop

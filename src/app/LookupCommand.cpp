@@ -110,6 +110,7 @@ int lookupMain(int argc, char** argv) {
         if (const std::optional<std::string> note =
                 as.empty() ? bareLongitudeNote(request.text) : std::nullopt)
             std::cerr << "skyhop lookup: note: " << *note << '\n';
+        home.noteBareLongitude("skyhop lookup");
         return run(request);
     });
 }

@@ -145,6 +145,7 @@ int mapMain(int argc, char** argv) {
         }
     };
     return runCommand("map", app, parse, [&] {
+        home.noteBareLongitude("skyhop map");
         const Station station = readStation(AtlasPart::Without, home.home());
         if (mode) {
             request.sweeper = ituCoverageSweeper(station, request.longPath, request.choice, *mode,

@@ -320,7 +320,10 @@ int openMain(int argc, char** argv) {
                     requireValue("--min-reliability", parseOptionReliability(minReliability));
         }
     };
-    return runCommand("open", app, parse, [&] { return run(request); });
+    return runCommand("open", app, parse, [&] {
+        home.noteBareLongitude("skyhop open");
+        return run(request);
+    });
 }
 
 }  // namespace skyhop

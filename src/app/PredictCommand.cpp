@@ -330,6 +330,7 @@ int predictMain(int argc, char** argv) {
         if (const std::optional<std::string> note =
                 as.empty() ? bareLongitudeNote(to) : std::nullopt)
             std::cerr << "skyhop predict: note: " << *note << '\n';
+        home.noteBareLongitude("skyhop predict");
         const HourDay day = localDay ? HourDay::Local : HourDay::Utc;
         if (hours && request.engine == "itu") return runItu(request, true, false, chartPath, day);
         if (hours && request.engine == "both") {

@@ -1,11 +1,14 @@
 #include "app/StationHome.h"
 
+#include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "base/NumberText.h"
 #include "data/HomeLongitude.h"
 #include "data/TextItemReader.h"
+#include "lookup/PositionText.h"
 
 namespace skyhop {
 
@@ -39,6 +42,13 @@ std::string callOfHome(const HomeChoice& home) {
     return callText(home.where.named->text);
 }
 
+void noteBareLongitude(const std::string& who, const std::string& label, const HomeChoice& home) {
+    const std::optional<std::string> note = bareLongitudeNote(home.text);
+    if (!note) return;
+    // The note begins with the text itself; a label naming the option replaces it.
+    std::cerr << who << ": note: " << label << note->substr(home.text.size()) << '\n';
+}
+
 void HomeOption::addTo(CLI::App& app) {
     option_ = app.add_option("--home", text_,
                              "the home for this run instead of SKYHOP.DEF's, as --to takes a "
@@ -54,6 +64,10 @@ void HomeOption::read() {
 std::optional<GeoPoint> HomeOption::home() const {
     if (!choice_) return std::nullopt;
     return choice_->stored;
+}
+
+void HomeOption::noteBareLongitude(const std::string& who) const {
+    if (choice_) skyhop::noteBareLongitude(who, "--home " + choice_->text, *choice_);
 }
 
 std::string HomeOption::call() const {

@@ -27,6 +27,11 @@ HomeChoice readHomeChoice(const std::string& option, const std::string& text);
 // The call sign a home names when it was given as one (upper case); empty otherwise.
 std::string callOfHome(const HomeChoice& home);
 
+// "WHO: note: …" on standard error when the home was a bare LAT,LON, saying how its longitude
+// was read (positive West) and how East is written, as predict does for a DX; label is how the
+// command line gave it ("--home 40,75", or the text alone for `skyhop home`).
+void noteBareLongitude(const std::string& who, const std::string& label, const HomeChoice& home);
+
 // --home WHERE on a command: the home for that run only, drawn in memory, no file written.
 class HomeOption {
 public:
@@ -38,6 +43,8 @@ public:
     std::optional<GeoPoint> home() const;
     // The call the run's headers name: the --home call, else the station's.
     std::string call() const;
+    // noteBareLongitude for --home, when it was given.
+    void noteBareLongitude(const std::string& who) const;
 
 private:
     std::string text_;

@@ -46,9 +46,10 @@ std::unique_ptr<LookupData> load() {
     const fs::path areas = dir / kCallAreasFileName;
     // Without the call areas every call sign still resolves, to its country's one position: a
     // missing, empty or cut table is said on standard error, not fatal.
-    const auto notRead = [&](const std::string& why) {
-        std::cerr << "skyhop: " << kCallAreasFileName << ": " << why
-                  << "; calls of the large countries take their country's one position\n";
+    const auto notRead = [&](const std::string& why,
+                             const char* whose = "calls of the large countries") {
+        std::cerr << "skyhop: " << kCallAreasFileName << ": " << why << "; " << whose
+                  << " take their country's one position\n";
     };
     if (!fs::exists(areas, ec) && !ec) {
         notRead("not read (File not found)");
@@ -61,7 +62,8 @@ std::unique_ptr<LookupData> load() {
         notRead("no call areas in it (an empty file)");
     } else if (!table.complete) {
         notRead("cut short: it breaks off inside a line, so the areas after line " +
-                std::to_string(table.lines) + " were not read");
+                    std::to_string(table.lines) + " were not read",
+                "calls of those areas");
     }
     data->areas = std::move(table.table);
     return data;

@@ -120,6 +120,8 @@ inline std::string parseErrorMessage(const CLI::App& app, const CLI::ParseError&
             for (const std::string& shortName : option->get_snames())
                 names.push_back("-" + shortName);
         }
+        // A known option left over (given after "--") is not unknown: CLI11's words say more.
+        if (std::find(names.begin(), names.end(), name) != names.end()) continue;
         return "unknown option '" + name + "'" + didYouMean(name, names);
     }
     // A word where a command of subcommands (`station set`) expects one: named like an unknown
@@ -137,6 +139,12 @@ inline std::string parseErrorMessage(const CLI::App& app, const CLI::ParseError&
         if (!std::any_of(subcommands.begin(), subcommands.end(),
                          [](const CLI::App* sub) { return sub->parsed(); }))
             return "unknown command '" + extras.front() + "'" + didYouMean(extras.front(), names);
+    }
+    // Words left over, in the order typed (CLI11's own message lists them backwards).
+    if (dynamic_cast<const CLI::ExtrasError*>(&error) != nullptr && !extras.empty()) {
+        std::string words;
+        for (const std::string& extra : extras) words += (words.empty() ? "" : " ") + extra;
+        return "not expected: " + words;
     }
     return error.what();
 }

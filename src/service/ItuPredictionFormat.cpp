@@ -1,5 +1,6 @@
 #include "service/ItuPredictionFormat.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 
@@ -26,6 +27,20 @@ const char* layerName(itu::Layer layer) {
 double rounded(double value, int decimals) {
     const double scale = std::pow(10.0, decimals);
     return std::round(value * scale) / scale;
+}
+
+// A single-precision figure as every JSON of the program writes it: the double nearest its
+// shortest text, so that 41.72917f is 41.72917 and not 41.72917175292969.
+double asWritten(float value) {
+    char text[32];
+    const auto written = std::to_chars(text, text + sizeof text, value);
+    double read = value;
+    std::from_chars(text, written.ptr, read);
+    return read;
+}
+
+nlohmann::ordered_json positionJson(GeoPoint p) {
+    return {{"lat", asWritten(p.lat)}, {"lon", asWritten(p.lon)}};
 }
 
 // The moment as every output gives it: utc (ISO 8601), the local date and time, and the GMT
@@ -117,8 +132,8 @@ nlohmann::ordered_json ituPredictionJson(const PathPrediction& prediction, int y
     j["schemaVersion"] = kSchemaVersion;
     j["engine"] = "itu";
     addModeJson(j, q.operating);
-    j["home"] = {{"lat", q.home.lat}, {"lon", q.home.lon}};
-    j["dx"] = {{"lat", q.dx.lat}, {"lon", q.dx.lon}};
+    j["home"] = positionJson(q.home);
+    j["dx"] = positionJson(q.dx);
     j["path"] = q.mode == PathMode::Long ? "long" : "short";
     addMomentJson(j, prediction, year);
     j["distanceKm"] = rounded(d.distanceKm, 1);

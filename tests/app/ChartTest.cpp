@@ -21,7 +21,7 @@ unsigned bigEndian(const std::string& bytes, std::size_t at) {
 
 TEST(HoursChart, WritesAPalettePngBesideTheTable) {
     TestStation station;
-    const std::string hours = "predict --to 51.5,0 --date 06-21 --hours";
+    const std::string hours = "predict --to 51.5,0 --date 2026-06-21 --hours";
     const ProgramRun run = station.run(hours + " --chart chart.png");
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out, station.run(hours).out);
@@ -35,7 +35,8 @@ TEST(HoursChart, WritesAPalettePngBesideTheTable) {
     EXPECT_EQ(png[25], 3);  // palette colour
     // another path draws another picture
     ASSERT_EQ(
-        station.run("predict --to -33.9,-151.2 --date 06-21 --hours --chart other.png").status, 0);
+        station.run("predict --to -33.9,-151.2 --date 2026-06-21 --hours --chart other.png").status,
+        0);
     EXPECT_NE(station.read("other.png"), png);
     // the home's local day (75° W: four hours behind in June) is another picture than the UTC day
     ASSERT_EQ(station.run(hours + " --local --chart local.png").status, 0);
@@ -44,13 +45,14 @@ TEST(HoursChart, WritesAPalettePngBesideTheTable) {
 
 TEST(HoursChart, TheItuEnginesChartIsDrawnBesideItsTable) {
     TestStation station;
-    const std::string hours = "predict --engine itu --to 35.7,-139.7 --date 06-21 --hours";
+    const std::string hours = "predict --engine itu --to 35.7,-139.7 --date 2026-06-21 --hours";
     const ProgramRun run = station.run(hours + " --chart itu.png");
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out, station.run(hours).out);
     ASSERT_EQ(station.run(hours + " --mode FT8 --chart ft8.png").status, 0);
-    ASSERT_EQ(
-        station.run("predict --to 35.7,-139.7 --date 06-21 --hours --chart classic.png").status, 0);
+    ASSERT_EQ(station.run("predict --to 35.7,-139.7 --date 2026-06-21 --hours --chart classic.png")
+                  .status,
+              0);
     const std::string png = station.read("itu.png");
     EXPECT_EQ(png.substr(0, 8), std::string("\x89PNG\r\n\x1a\n", 8));
     EXPECT_NE(station.read("ft8.png"), png);
@@ -87,7 +89,7 @@ TEST(HoursChart, TheItuChartShowsMoreUsableHoursForAWeakerSignalMode) {
 TEST(HoursChart, AnUnwritableFileIsAFatalError) {
     TestStation station;
     const ProgramRun run =
-        station.run("predict --to 51.5,0 --date 06-21 --hours --chart no/such/dir/chart.png");
+        station.run("predict --to 51.5,0 --date 2026-06-21 --hours --chart no/such/dir/chart.png");
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.err,
               "No such file or directory\n" +

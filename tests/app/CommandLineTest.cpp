@@ -68,6 +68,10 @@ TEST_F(CommandLine, MistypedCommandsAndOptionsAreNamedWithTheNearest) {
              Case{"lookup JA --jsno",
                   "skyhop lookup: unknown option '--jsno' (did you mean '--json'?) (see skyhop "
                   "lookup --help)"},
+             Case{"map --show muf extra words",
+                  "skyhop map: not expected: extra words (see skyhop map --help)"},
+             Case{"predict --to JA -- --json",
+                  "skyhop predict: not expected: -- --json (see skyhop predict --help)"},
          }) {
         const test::ProgramRun r = run(c.arguments);
         EXPECT_EQ(r.status, 2) << c.arguments;

@@ -13,7 +13,7 @@
 namespace skyhop::test {
 namespace {
 
-constexpr const char* kWhen = " --date 06-21 --time 12:00";
+constexpr const char* kWhen = " --date 2026-06-21 --time 12:00";
 
 std::string lookupFixture(const std::string& name) {
     std::ifstream in(std::filesystem::path(SKYHOP_FIXTURES) / "lookup" / name, std::ios::binary);
@@ -97,6 +97,17 @@ TEST_F(DxNames, ABareLongitudeIsNotedOnStandardError) {
     EXPECT_NE(
         station.run("lookup 35.7,139.7").err.find("note: 35.7,139.7 is read as 35.70N 139.70W"),
         std::string::npos);
+    // A home given so is noted alike, for one run and when stored.
+    const ProgramRun once = station.run("open --home 40,75" + std::string(kWhen));
+    ASSERT_EQ(once.status, 0) << once.err;
+    EXPECT_EQ(once.err,
+              "skyhop open: note: --home 40,75 is read as 40.00N 75.00W: a longitude "
+              "without E or W is positive West, as the window's F3 takes it; East is "
+              "written 40,75E or 40.0N 75.0E\n");
+    EXPECT_EQ(station.run("open --home '40N 75W'" + std::string(kWhen)).err, "");
+    EXPECT_NE(station.run("home 41.7,72.7")
+                  .err.find("skyhop home: note: 41.7,72.7 is read as 41.70N 72.70W"),
+              std::string::npos);
 }
 
 TEST_F(DxNames, APlaceThatIsNoneIsRefused) {

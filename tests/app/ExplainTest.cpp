@@ -28,8 +28,9 @@ TEST_P(Explain, TheDecidingLimitMatchesTheNumbers) {
         defaults.replace(lastLine, std::string::npos, "0.000000001 , 3\r\n");
         station.write("SKYHOP.DEF", defaults);
     }
-    const ProgramRun run = station.run(std::string("predict --to 51.5,0 --date 06-21 --time ") +
-                                       GetParam().time + " --json --explain");
+    const ProgramRun run =
+        station.run(std::string("predict --to 51.5,0 --date 2026-06-21 --time ") + GetParam().time +
+                    " --json --explain");
     ASSERT_EQ(run.status, 0) << run.err;
     const nlohmann::json j = nlohmann::json::parse(run.out);
     const float Fmuf = j["fMuf"], F_LUF = j["fLuf"];
@@ -69,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, Explain,
 
 TEST(ExplainText, FollowsTheReportOneLinePerBandHighestFirst) {
     TestStation station;
-    const std::string base = "predict --to 51.5,0 --date 06-21 --time 03:00";
+    const std::string base = "predict --to 51.5,0 --date 2026-06-21 --time 03:00";
     const std::vector<std::string> plain = station.run(base).outLines();
     const std::vector<std::string> lines = station.run(base + " --explain").outLines();
     ASSERT_EQ(lines.size(), plain.size() + 10);

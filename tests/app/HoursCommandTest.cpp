@@ -138,9 +138,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, HoursArguments,
 // figure.
 TEST(PredictHours, PrFarBelowReceivableReadsBelowMinus100OutsideTheWindowsRows) {
     TestStation station;
-    const ProgramRun table = station.run("predict --to 35.7,-139.7 --long --date 06-21 --hours");
+    const ProgramRun table =
+        station.run("predict --to 35.7,-139.7 --long --date 2026-06-21 --hours");
     const ProgramRun json =
-        station.run("predict --to 35.7,-139.7 --long --date 06-21 --hours --json");
+        station.run("predict --to 35.7,-139.7 --long --date 2026-06-21 --hours --json");
     ASSERT_EQ(table.status, 0) << table.err;
     ASSERT_EQ(json.status, 0) << json.err;
     float lowest = 0;

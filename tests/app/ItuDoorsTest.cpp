@@ -87,7 +87,7 @@ public:
     }
 };
 
-constexpr const char* kOpenItu = "open --engine itu --date 06-21 --time 12:00";
+constexpr const char* kOpenItu = "open --engine itu --date 2026-06-21 --time 12:00";
 
 // Listed: the stations with a band whose reliability reaches the minimum, most reliable first;
 // a higher minimum keeps a subset, --band keeps that band only, and threads change nothing.
@@ -133,16 +133,18 @@ TEST(ItuDoors, OpenListsTheUsableStationsMostReliableFirst) {
               station.json(kOpenItu)["stations"].size());
     // The UTC day at 75° W in June: 00:00Z is 20:00 of the day before at home, judged as the
     // one-time list then; --local gives the home's hours.
-    const nlohmann::json day = station.json("open --engine itu --date 06-21 --hours --mode ft4");
+    const nlohmann::json day =
+        station.json("open --engine itu --date 2026-06-21 --hours --mode ft4");
     ASSERT_EQ(day["hours"].size(), 24u);
     EXPECT_EQ(day["utcDate"].get<std::string>().substr(4), "-06-21");
     EXPECT_EQ(day["hours"][12]["localTime"], "08:00");
     EXPECT_EQ(day["hours"][0]["localDate"].get<std::string>().substr(4), "-06-20");
-    EXPECT_EQ(day["hours"][0]["stations"],
-              station.json("open --engine itu --date 06-20 --time 20:00 --mode ft4")["stations"]);
+    EXPECT_EQ(
+        day["hours"][0]["stations"],
+        station.json("open --engine itu --date 2026-06-20 --time 20:00 --mode ft4")["stations"]);
     EXPECT_EQ(day["mode"], "FT4");
     const nlohmann::json local =
-        station.json("open --engine itu --date 06-21 --hours --mode ft4 --local");
+        station.json("open --engine itu --date 2026-06-21 --hours --mode ft4 --local");
     EXPECT_EQ(local["hours"][12]["localTime"], "12:00");
     EXPECT_EQ(local["hours"][12]["stations"], day["hours"][16]["stations"]);
 }
@@ -151,7 +153,7 @@ TEST(ItuDoors, OpenListsTheUsableStationsMostReliableFirst) {
 // minimum there; reliability lies in 0 … 100; the cells are the same for any thread count.
 TEST(ItuDoors, MapCellsAgreeAcrossQuantitiesAndThreads) {
     ItuStation station;
-    const std::string map = "map --engine itu --mode FT8 --date 06-21 --time 12:00 --step 15";
+    const std::string map = "map --engine itu --mode FT8 --date 2026-06-21 --time 12:00 --step 15";
     const nlohmann::json best = station.json(map + " --show best-band");
     const nlohmann::json twenty = station.json(map + " --show reliability --band 20m");
     const nlohmann::json snr = station.json(map + " --show snr --band 20m --threads 1");
@@ -174,7 +176,8 @@ TEST(ItuDoors, MapCellsAgreeAcrossQuantitiesAndThreads) {
     EXPECT_EQ(station.run(map + " --show reliability --band 20m --csv --threads 1").out,
               station.run(map + " --show reliability --band 20m --csv --threads 7").out);
     // A day, swept at once, gives each hour the cells that hour gives alone.
-    const std::string day = "map --engine itu --show reliability --band 15m --date 06-21 --step 20";
+    const std::string day =
+        "map --engine itu --show reliability --band 15m --date 2026-06-21 --step 20";
     const nlohmann::json hours = station.json(day + " --hours");
     ASSERT_EQ(hours["hours"].size(), 24u);
     for (const int hour : {0, 5, 17}) {

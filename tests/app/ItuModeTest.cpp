@@ -13,7 +13,7 @@ namespace skyhop::test {
 namespace {
 
 constexpr const char* kCaracasDay =
-    "predict --to 10.48,66.9W --date 05-15 --engine itu --antennas isotropic";
+    "predict --to 10.48,66.9W --date 2026-05-15 --engine itu --antennas isotropic";
 const std::string kCaracas = std::string(kCaracasDay) + " --time 18:00";
 
 nlohmann::json predictJson(TestStation& station, const std::string& options) {

@@ -54,7 +54,8 @@ TEST_F(LookupStation, PrintsEntityZonesPositionTimesAndPaths) {
 }
 
 TEST_F(LookupStation, JsonGivesEastLongitudesAndTheSunspotSource) {
-    const ProgramRun run = station.run("lookup 'w6abc/p' --date 06-21 --utc 12:00 --ssn 55 --json");
+    const ProgramRun run =
+        station.run("lookup 'w6abc/p' --date 2026-06-21 --utc 12:00 --ssn 55 --json");
     ASSERT_EQ(run.status, 0) << run.err;
     const nlohmann::json j = nlohmann::json::parse(run.out);
     EXPECT_EQ(j["kind"], "call");
@@ -115,8 +116,7 @@ TEST_F(LookupStation, FilesNotReadAreNamedWithWhy) {
          "large countries take their country's one position\n"},
         {"cut inside a line", whole.substr(0, whole.find("# end") - 5),
          "skyhop: callareas.txt: cut short: it breaks off inside a line, so the areas after "
-         "line 6 were not read; calls of the large countries take their country's one "
-         "position\n"},
+         "line 6 were not read; calls of those areas take their country's one position\n"},
         // A table from before the end line was added: whole, and read without a word.
         {"without the end line", whole.substr(0, whole.find("# end")), ""},
         {"whole", whole, ""},

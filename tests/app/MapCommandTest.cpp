@@ -11,7 +11,7 @@
 namespace skyhop::test {
 namespace {
 
-constexpr const char* kWhen = " --date 06-21 --time 12:00";
+constexpr const char* kWhen = " --date 2026-06-21 --time 12:00";
 
 nlohmann::json mapJson(const TestStation& station, const std::string& arguments) {
     const ProgramRun run = station.run("map " + arguments + kWhen + " --json");
@@ -92,7 +92,7 @@ TEST(MapCommand, GoldenPictureOfEachQuantity) {
 
 TEST(MapCommand, ScalesAndTheSheetOfTheDay) {
     TestStation station;
-    const std::string arguments = std::string("map --show muf --date 06-21");
+    const std::string arguments = std::string("map --show muf --date 2026-06-21");
     ASSERT_EQ(station.run(arguments + " --step 15 --time 12:00 --png big.png --scale 3").status, 0);
     const PalettePng big = readPalettePng((station.path() / "big.png").string());
     EXPECT_EQ(big.width, 1200u);
@@ -123,7 +123,7 @@ TEST(MapCommand, ScalesAndTheSheetOfTheDay) {
 
 TEST(MapCommand, UtcTimeAndSunspotNumberOptions) {
     TestStation station;  // home 75° W: noon local in June is 16:00 UTC
-    const std::string grid = "map --show muf --step 30 --date 06-21 --json";
+    const std::string grid = "map --show muf --step 30 --date 2026-06-21 --json";
     const std::string noon = station.run(grid + " --time 12:00").out;
     ASSERT_FALSE(noon.empty());
     EXPECT_EQ(station.run(grid + " --utc 16:00").out, noon);
@@ -141,7 +141,7 @@ TEST(MapCommand, BadArgumentsEndWithStatusTwo) {
           "--show muf --scale 4 --png x.png", "--show muf --scale 2 --json",
           "--show muf --csv --json", "--show muf --hours --time 12:00 --json",
           "--show muf --threads 0 --json", "--show pr --band 160m --json",
-          "--show muf --json --time 25:00", "--show muf --json --date 13-01",
+          "--show muf --json --time 25:00", "--show muf --json --date 2026-13-01",
           "--show muf --json --ssn lots", "--show muf --json --hours --utc 12:00",
           // NaN and the infinities pass no range check
           "--show muf --step NaN --csv", "--show muf --step nan --csv",

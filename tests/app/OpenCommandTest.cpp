@@ -19,7 +19,7 @@
 namespace skyhop::test {
 namespace {
 
-constexpr const char* kOpen = "open --date 06-21 --time 12:00";
+constexpr const char* kOpen = "open --date 2026-06-21 --time 12:00";
 
 // The fixture station with the shipped atlas.
 class AtlasStation : public TestStation {
@@ -190,15 +190,15 @@ TEST_P(OpenArguments, BadArgumentsGiveOneLineAndStatusTwo) {
 INSTANTIATE_TEST_SUITE_P(Cases, OpenArguments,
                          ::testing::Values("--band 0", "--band 9", "--band x", "--time 12,00",
                                            "extra", "--to 40,75", "--time 12:1E39", "--time 24:00",
-                                           "--date 04-31", "--time 1400", "--date 2026-13-01",
+                                           "--date 2026-04-31", "--time 1400", "--date 2026-13-01",
                                            "--utc 12:00 --time 12:00", "--utc 12:60",
                                            "--long=yes"));
 
 // --utc gives the stations that its local time gives, and the header shows both.
 TEST(Open, UtcSelectsTheLocalTimeItStandsFor) {
     TestStation station;
-    const ProgramRun local = station.run("open --date 06-21 --time 12:00");
-    const ProgramRun utc = station.run("open --date 06-21 --utc 16:00");
+    const ProgramRun local = station.run("open --date 2026-06-21 --time 12:00");
+    const ProgramRun utc = station.run("open --date 2026-06-21 --utc 16:00");
     ASSERT_EQ(local.status, 0) << local.err;
     ASSERT_EQ(utc.status, 0) << utc.err;
     EXPECT_EQ(local.out.substr(0, local.out.find('\n')).find("on 06-21 at 12:00 local 16:00Z"),

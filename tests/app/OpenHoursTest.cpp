@@ -14,7 +14,7 @@
 namespace skyhop::test {
 namespace {
 
-constexpr const char* kDay = "open --date 06-21 --hours";
+constexpr const char* kDay = "open --date 2026-06-21 --hours";
 
 // The band (in metres) with the highest PR in a station's "frequencies" list.
 std::string strongestBand(const nlohmann::json& station) {
@@ -86,7 +86,7 @@ TEST(OpenHours, TakesADateOnly) {
     const ProgramRun run = station.run(std::string(kDay) + " --time 12:00");
     EXPECT_EQ(run.status, 2);
     EXPECT_NE(run.err.find("--hours takes a date only"), std::string::npos) << run.err;
-    EXPECT_EQ(station.run("open --date 06-21 --csv").status, 2);  // --csv needs --hours
+    EXPECT_EQ(station.run("open --date 2026-06-21 --csv").status, 2);  // --csv needs --hours
 }
 
 }  // namespace

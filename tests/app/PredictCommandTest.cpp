@@ -14,7 +14,7 @@
 namespace skyhop::test {
 namespace {
 
-constexpr const char* kLondon = "predict --to 51.5,0 --date 06-21 --time 12:00";
+constexpr const char* kLondon = "predict --to 51.5,0 --date 2026-06-21 --time 12:00";
 
 TEST(PredictCommand, PrintsTheRowsThatTheRunWrote) {
     TestStation station;
@@ -152,14 +152,13 @@ TEST_P(PredictArguments, BadArgumentsGiveOneLineAndStatusTwo) {
     ASSERT_FALSE(run.err.empty());
     EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
 }
-INSTANTIATE_TEST_SUITE_P(Cases, PredictArguments,
-                         ::testing::Values("", "--to 40", "--to 40,75,3", "--to abc,75",
-                                           "--to 40,75 --date 06,21", "--to 40,75 --bogus",
-                                           "--to 40,75 extra", "--to 40,75 --time", "--to 95,75",
-                                           "--to 40,75 --time 12:1E39", "--to 40,75 --date 13-01",
-                                           "--to 40,75 --date 02-30",
-                                           "--to 40,75 --hours --date 00-10",
-                                           "--to 40,75 --ssn 301"));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PredictArguments,
+    ::testing::Values("", "--to 40", "--to 40,75,3", "--to abc,75", "--to 40,75 --date 06,21",
+                      "--to 40,75 --bogus", "--to 40,75 extra", "--to 40,75 --time", "--to 95,75",
+                      "--to 40,75 --time 12:1E39", "--to 40,75 --date 2026-13-01",
+                      "--to 40,75 --date 2026-02-30", "--to 40,75 --hours --date 2026-00-10",
+                      "--to 40,75 --ssn 301"));
 
 // Values read whole and checked: the message names the option and quotes the value.
 struct RefusedValue {
@@ -183,7 +182,7 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedValue{"--to 51.5,0 --time 12:1E39", "--time '12:1E39'"},
         RefusedValue{"--to 51.5,0 --time 24:00", "HH:MM"},
         RefusedValue{"--to 51.5,0 --date 6-21", "--date '6-21'"},
-        RefusedValue{"--to 51.5,0 --date 02-30", "MM-DD or YYYY-MM-DD"},
+        RefusedValue{"--to 51.5,0 --date 2026-02-30", "MM-DD or YYYY-MM-DD"},
         RefusedValue{"--to 51.5,0 --date ''", "--date ''"},
         RefusedValue{"--to 95,0", "--to '95,0'"}, RefusedValue{"--to 20,10000", "--to '20,10000'"},
         RefusedValue{"--to 51.5,0 --hours=-1", "--hours"},
@@ -200,7 +199,7 @@ INSTANTIATE_TEST_SUITE_P(
 // local time it stands for, and the GMT it was given.
 TEST(PredictCommand, YearDatesAndUtcSelectTheSameMoment) {
     TestStation station;
-    const ProgramRun local = station.run("predict --to 51.5,0 --date 06-21 --time 12:00");
+    const ProgramRun local = station.run("predict --to 51.5,0 --date 2026-06-21 --time 12:00");
     const ProgramRun withYear = station.run("predict --to 51.5,0 --date 2026-06-21 --time 12:00");
     const ProgramRun utc = station.run("predict --to 51.5,0 --date 2026-06-21 --utc 16:00");
     const ProgramRun json = station.run("predict --to 51.5,0 --date 2026-06-21 --utc 16:00 --json");
@@ -229,7 +228,7 @@ TEST(PredictCommand, FullDiskEndsWithStatusOne) {
 
 TEST(PredictCommand, NegativeNumbersAreAPosition) {
     TestStation station;
-    const ProgramRun run = station.run("predict --to -33.9,-151.2 --date 01-15 --time 08:00");
+    const ProgramRun run = station.run("predict --to -33.9,-151.2 --date 2026-01-15 --time 08:00");
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_NE(run.out.find("Lat= -33.9 .. Long= -151.2"), std::string::npos);
 }

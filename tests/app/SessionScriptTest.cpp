@@ -24,7 +24,7 @@ TEST(Session, FirstStartBuildsTheMapAndPredictsLikeTheCommand) {
     EXPECT_EQ(rows[24],
               " F1Prfx F2Ctry F3Lat/Lon F4Dat/Tim F5R Time F6ShPth F7LngPth F8ChParams F9Quit");
 
-    const ProgramRun predict = station.run("predict --to 51.5,0 --date 06-21 --time 12:00");
+    const ProgramRun predict = station.run("predict --to 51.5,0 --date 2026-06-21 --time 12:00");
     ASSERT_EQ(predict.status, 0) << predict.err;
     const std::vector<std::string> lines = predict.outLines();
     ASSERT_GE(lines.size(), 4u);

@@ -264,12 +264,12 @@ TEST(HomeOption, OneRunAgreesWithTheStoredHomeAndWritesNothing) {
         bool namesCall;  // its header names the station's call
     };
     const std::vector<Command> commands = {
-        {"predict --to JA1ABC --date 12-21 --time 12:00 --json", true},
-        {"predict --to 51.5,0 --date 06-21 --hours", true},
+        {"predict --to JA1ABC --date 2026-12-21 --time 12:00 --json", true},
+        {"predict --to 51.5,0 --date 2026-06-21 --hours", true},
         {"lookup JA1ABC --date 2026-06-21 --utc 12:00", true},
-        {"open --date 06-21 --time 18:00", true},
-        {"open --date 06-21 --time 18:00 --json", false},
-        {"map --show muf --step 10 --date 06-21 --time 12:00 --csv", false},
+        {"open --date 2026-06-21 --time 18:00", true},
+        {"open --date 2026-06-21 --time 18:00 --json", false},
+        {"map --show muf --step 10 --date 2026-06-21 --time 12:00 --csv", false},
     };
     for (const std::string home : {"W6ABC", "FN31pr"}) {
         SCOPED_TRACE(home);
@@ -320,7 +320,7 @@ TEST(StaleMap, AnotherHomesSavedMapChangesNoPrediction) {
             for (int lon = -180; lon < 180; lon += 45) {
                 const ProgramRun run =
                     station.run({"predict", "--to", std::to_string(lat) + "," + std::to_string(lon),
-                                 "--date", "06-21", "--time", "12:00", "--json"});
+                                 "--date", "2026-06-21", "--time", "12:00", "--json"});
                 EXPECT_EQ(run.status, 0) << run.err;
                 all += run.out;
             }

@@ -46,7 +46,7 @@ protected:
     const fs::path root = fs::canonical(scratch.path());
 };
 
-constexpr const char* kLondon = "predict --to 51.5,0 --date 06-21 --time 12:00";
+constexpr const char* kLondon = "predict --to 51.5,0 --date 2026-06-21 --time 12:00";
 
 TEST_F(StationSearch, StationOptionWorksFromAnywhereAndOutputsStayWhereTyped) {
     const test::ProgramRun here = run(root / "mystation", kLondon);

@@ -57,10 +57,10 @@ TEST(WindowLibraries, NoCommandLineModeLoadsTheWindowOrServiceLibraries) {
     } kModes[] = {
         {"version", "--version"},
         {"help", "--help"},
-        {"predict", "predict --to 51.5,0 --date 06-21 --time 12:00"},
-        {"hours", "predict --to 35.7,-139.7 --date 06-21 --hours --json"},
-        {"open", "open --date 06-21 --time 12:00"},
-        {"map", "map --date 06-21 --time 12:00 --show muf --step 10 --csv"},
+        {"predict", "predict --to 51.5,0 --date 2026-06-21 --time 12:00"},
+        {"hours", "predict --to 35.7,-139.7 --date 2026-06-21 --hours --json"},
+        {"open", "open --date 2026-06-21 --time 12:00"},
+        {"map", "map --date 2026-06-21 --time 12:00 --show muf --step 10 --csv"},
         {"lookup", "lookup 40,75"},
     };
     for (const auto& mode : kModes) {

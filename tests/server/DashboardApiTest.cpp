@@ -80,10 +80,11 @@ TEST_F(DashboardApiTest, NowStandsEveryAnswerAtItsMoment) {
     EXPECT_EQ(predict.body,
               commandOutput("predict --to 35.7,-139.7 --date 2026-12-01 --utc 03:30 --json"));
     // The parameters of date and time still win over the moment, as over the clock.
-    EXPECT_EQ(api->get("/api/predict",
-                       {{"to", "35.7,-139.7"}, {"date", "06-21"}, {"time", "12:00"}, {"now", now}})
-                  .body,
-              commandOutput("predict --to 35.7,-139.7 --date 06-21 --time 12:00 --json"));
+    EXPECT_EQ(
+        api->get("/api/predict",
+                 {{"to", "35.7,-139.7"}, {"date", "2026-06-21"}, {"time", "12:00"}, {"now", now}})
+            .body,
+        commandOutput("predict --to 35.7,-139.7 --date 2026-06-21 --time 12:00 --json"));
     const json cells = getJson("/api/coverage", {{"show", "muf"}, {"step", "30"}, {"now", now}});
     EXPECT_EQ(cells["utcTime"], "03:30");
     EXPECT_EQ(cells["localDate"], "2026-11-30");  // 75° W: the evening before
@@ -224,16 +225,16 @@ TEST_F(DashboardApiTest, CoverageCellsAreTheMapCommandsCells) {
         const char* key;
     };
     const Case cases[] = {
-        {{{"show", "best-band"}, {"step", "10"}, {"date", "06-21"}, {"time", "12:00"}},
-         "--show best-band --step 10 --date 06-21 --time 12:00",
+        {{{"show", "best-band"}, {"step", "10"}, {"date", "2026-06-21"}, {"time", "12:00"}},
+         "--show best-band --step 10 --date 2026-06-21 --time 12:00",
          "bestBand"},
         {{{"show", "pr"},
           {"band", "20m"},
           {"step", "15"},
-          {"date", "12-01"},
+          {"date", "2026-12-01"},
           {"utc", "03:30"},
           {"long", ""}},
-         "--show pr --band 20m --step 15 --date 12-01 --utc 03:30 --long",
+         "--show pr --band 20m --step 15 --date 2026-12-01 --utc 03:30 --long",
          "pr"},
     };
     for (const Case& c : cases) {
@@ -260,11 +261,12 @@ TEST_F(DashboardApiTest, CoverageCellsAreTheMapCommandsCells) {
 }
 
 TEST_F(DashboardApiTest, PredictionExplainedAsTheCommandLineExplainsIt) {
-    const ApiReply reply =
-        api->get("/api/predict",
-                 {{"to", "35.7,-139.7"}, {"date", "06-21"}, {"time", "12:00"}, {"explain", ""}});
-    EXPECT_EQ(reply.body,
-              commandOutput("predict --to 35.7,-139.7 --date 06-21 --time 12:00 --explain --json"));
+    const ApiReply reply = api->get(
+        "/api/predict",
+        {{"to", "35.7,-139.7"}, {"date", "2026-06-21"}, {"time", "12:00"}, {"explain", ""}});
+    EXPECT_EQ(
+        reply.body,
+        commandOutput("predict --to 35.7,-139.7 --date 2026-06-21 --time 12:00 --explain --json"));
     EXPECT_EQ(json::parse(reply.body)["explain"].size(), 8u);
 }
 
@@ -297,7 +299,7 @@ TEST_F(DashboardApiTest, ClassicScreenIsTheWindowsMainScreen) {
     StationSource scratchSource;
     StationApi window(scratchSource, [] { return kSolstice; });
     // 75° W with the summer hour: 08:00 at home is 12:00 UTC.
-    for (const QueryParams& params : {QueryParams{{"date", "06-21"}, {"time", "08:00"}},
+    for (const QueryParams& params : {QueryParams{{"date", "2026-06-21"}, {"time", "08:00"}},
                                       QueryParams{{"now", "2026-06-21T12:00Z"}}}) {
         const ApiReply map = window.get("/map.png", params);
         ASSERT_EQ(map.status, 200) << map.body;

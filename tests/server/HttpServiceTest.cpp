@@ -75,15 +75,16 @@ protected:
 };
 
 TEST_F(HttpServiceTest, GetAndHeadWithTheirHeadersAndOneLogLineEach) {
-    auto get = client->Get("/api/predict?to=35.7%2C-139.7&date=06-21&time=12:00");
+    auto get = client->Get("/api/predict?to=35.7%2C-139.7&date=2026-06-21&time=12:00");
     ASSERT_TRUE(get);
     EXPECT_EQ(get->status, 200);
     EXPECT_EQ(get->get_header_value("Content-Type"), "application/json");
     EXPECT_EQ(get->get_header_value("Content-Security-Policy"), "default-src 'self'");
     EXPECT_EQ(get->get_header_value("X-Content-Type-Options"), "nosniff");
-    EXPECT_EQ(get->body, api->get("/api/predict",
-                                  {{"to", "35.7,-139.7"}, {"date", "06-21"}, {"time", "12:00"}})
-                             .body);
+    EXPECT_EQ(
+        get->body,
+        api->get("/api/predict", {{"to", "35.7,-139.7"}, {"date", "2026-06-21"}, {"time", "12:00"}})
+            .body);
 
     auto head = client->Head("/map.png");
     ASSERT_TRUE(head);

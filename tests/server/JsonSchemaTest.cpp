@@ -151,22 +151,22 @@ TEST_F(JsonSchemaTest, EveryCommandOutputFollowsTheSchemaPage) {
     ASSERT_GT(keys.size(), 80u);  // the page was read
     for (const char* command : {
              "predict --to JA1ABC --date 2026-12-21 --time 12:00 --json --explain",
-             "predict --to -33.9,-151.2 --date 12-01 --utc 00:10 --long --json",
-             "predict --to W6ABC --date 06-21 --hours --json --home FN31pr",
-             "open --date 06-21 --time 18:00 --json",
-             "open --date 06-21 --hours --json --band 20m",
-             "open --date 06-21 --hours --json --band 20m --local",
+             "predict --to -33.9,-151.2 --date 2026-12-01 --utc 00:10 --long --json",
+             "predict --to W6ABC --date 2026-06-21 --hours --json --home FN31pr",
+             "open --date 2026-06-21 --time 18:00 --json",
+             "open --date 2026-06-21 --hours --json --band 20m",
+             "open --date 2026-06-21 --hours --json --band 20m --local",
              "lookup W6ABC --date 2026-06-21 --utc 12:00 --json",
              "lookup '89.9N 10E' --date 2026-06-21 --utc 12:00 --json",
-             "map --show muf --step 30 --date 06-21 --time 12:00 --json",
-             "map --show pr --band 20m --step 30 --date 06-21 --hours --json",
-             "predict --to JA1ABC --engine itu --date 06-21 --time 18:00 --json",
-             "predict --to -33.9,-151.2 --engine itu --mode FT8 --date 06-21 --hours --json",
-             "predict --to JA1ABC --engine both --date 06-21 --time 18:00 --json",
-             "open --engine itu --mode FT8 --date 06-21 --time 18:00 --json",
-             "open --engine itu --date 06-21 --hours --json --band 20m",
-             "map --engine itu --show reliability --band 20m --step 30 --date 06-21 --json",
-             "map --engine itu --show snr --band 15m --step 30 --date 06-21 --hours --json",
+             "map --show muf --step 30 --date 2026-06-21 --time 12:00 --json",
+             "map --show pr --band 20m --step 30 --date 2026-06-21 --hours --json",
+             "predict --to JA1ABC --engine itu --date 2026-06-21 --time 18:00 --json",
+             "predict --to -33.9,-151.2 --engine itu --mode FT8 --date 2026-06-21 --hours --json",
+             "predict --to JA1ABC --engine both --date 2026-06-21 --time 18:00 --json",
+             "open --engine itu --mode FT8 --date 2026-06-21 --time 18:00 --json",
+             "open --engine itu --date 2026-06-21 --hours --json --band 20m",
+             "map --engine itu --show reliability --band 20m --step 30 --date 2026-06-21 --json",
+             "map --engine itu --show snr --band 15m --step 30 --date 2026-06-21 --hours --json",
          }) {
         const ProgramRun run = station.run(command);
         ASSERT_EQ(run.status, 0) << command << ": " << run.err;
@@ -181,8 +181,8 @@ TEST_F(JsonSchemaTest, EveryCommandOutputFollowsTheSchemaPage) {
 TEST_F(JsonSchemaTest, EveryApiAnswerFollowsTheSchemaPage) {
     const std::vector<std::pair<std::string, QueryParams>> requests = {
         {"/api/predict", {{"to", "JA1ABC"}, {"explain", ""}}},
-        {"/api/hours", {{"to", "PM95"}, {"date", "03-20"}}},
-        {"/api/hours", {{"to", "PM95"}, {"date", "03-20"}, {"local", ""}}},
+        {"/api/hours", {{"to", "PM95"}, {"date", "2026-03-20"}}},
+        {"/api/hours", {{"to", "PM95"}, {"date", "2026-03-20"}, {"local", ""}}},
         {"/api/open", {{"band", "15m"}}},
         {"/api/lookup", {{"q", "VE3ABC"}}},
         {"/api/station", {}},

@@ -59,7 +59,7 @@ TEST_F(StationApiTest, BadParametersAndPathsAreRefusedWithTheAcceptedForm) {
         {"/api/predict", {{"to", "10,10"}, {"x", "1"}}, 400, "unknown parameter 'x'"},
         {"/api/hours", {{"to", "10,10"}, {"time", "12:00"}}, 400, "unknown parameter 'time'"},
         {"/api/hours",
-         {{"to", "10,10"}, {"date", "03-20"}, {"utc", "2026-03-20"}},
+         {{"to", "10,10"}, {"date", "2026-03-20"}, {"utc", "2026-03-20"}},
          400,
          "date, utc: give one"},
         {"/api/hours",
@@ -146,17 +146,17 @@ TEST_F(StationApiTest, JsonIsTheCommandLinesJson) {
     };
     const Case cases[] = {
         {"/api/predict",
-         {{"to", "35.7,-139.7"}, {"date", "06-21"}, {"time", "12:00"}},
-         "predict --to 35.7,-139.7 --date 06-21 --time 12:00 --json"},
+         {{"to", "35.7,-139.7"}, {"date", "2026-06-21"}, {"time", "12:00"}},
+         "predict --to 35.7,-139.7 --date 2026-06-21 --time 12:00 --json"},
         {"/api/predict",
-         {{"to", "-33.9,-18.4"}, {"date", "12-01"}, {"time", "03:30"}, {"long", ""}},
-         "predict --to -33.9,-18.4 --date 12-01 --time 03:30 --long --json"},
+         {{"to", "-33.9,-18.4"}, {"date", "2026-12-01"}, {"time", "03:30"}, {"long", ""}},
+         "predict --to -33.9,-18.4 --date 2026-12-01 --time 03:30 --long --json"},
         {"/api/hours",
-         {{"to", "40.7,74"}, {"date", "03-20"}},
-         "predict --to 40.7,74 --date 03-20 --hours --json"},
+         {{"to", "40.7,74"}, {"date", "2026-03-20"}},
+         "predict --to 40.7,74 --date 2026-03-20 --hours --json"},
         {"/api/hours",
-         {{"to", "PM95"}, {"date", "03-20"}},
-         "predict --to PM95 --date 03-20 --hours --json"},
+         {{"to", "PM95"}, {"date", "2026-03-20"}},
+         "predict --to PM95 --date 2026-03-20 --hours --json"},
         // The UTC date by utc=, as a date or as a moment of it; the local day by local.
         {"/api/hours",
          {{"to", "40.7,74"}, {"utc", "2026-03-20"}},
@@ -168,37 +168,41 @@ TEST_F(StationApiTest, JsonIsTheCommandLinesJson) {
          {{"to", "40.7,74"}, {"date", "2026-03-20"}, {"local", ""}},
          "predict --to 40.7,74 --date 2026-03-20 --hours --local --json"},
         {"/api/open",
-         {{"date", "06-21"}, {"time", "18:00"}, {"band", "5"}},
-         "open --date 06-21 --time 18:00 --band 5 --json"},
+         {{"date", "2026-06-21"}, {"time", "18:00"}, {"band", "5"}},
+         "open --date 2026-06-21 --time 18:00 --band 5 --json"},
         // The ITU engine: mode names in any case, a mode of one's own, the noise categories.
         {"/api/predict",
-         {{"to", "35.7,-139.7"}, {"date", "06-21"}, {"time", "12:00"}, {"engine", "itu"}},
-         "predict --to 35.7,-139.7 --date 06-21 --time 12:00 --engine itu --json"},
+         {{"to", "35.7,-139.7"}, {"date", "2026-06-21"}, {"time", "12:00"}, {"engine", "itu"}},
+         "predict --to 35.7,-139.7 --date 2026-06-21 --time 12:00 --engine itu --json"},
         {"/api/predict",
          {{"to", "-33.9,-18.4"},
-          {"date", "12-01"},
+          {"date", "2026-12-01"},
           {"utc", "03:30"},
           {"long", ""},
           {"engine", "itu"},
           {"mode", "ft8"},
           {"noise", "Quiet"}},
-         "predict --to -33.9,-18.4 --date 12-01 --utc 03:30 --long --engine itu --mode FT8 "
+         "predict --to -33.9,-18.4 --date 2026-12-01 --utc 03:30 --long --engine itu --mode FT8 "
          "--noise quiet --json"},
         {"/api/hours",
          {{"to", "40.7,74"},
-          {"date", "03-20"},
+          {"date", "2026-03-20"},
           {"engine", "itu"},
           {"snr", "-10"},
           {"bandwidth", "500"},
           {"ssn", "40"}},
-         "predict --to 40.7,74 --date 03-20 --hours --engine itu --snr -10 --bandwidth 500 "
+         "predict --to 40.7,74 --date 2026-03-20 --hours --engine itu --snr -10 --bandwidth 500 "
          "--ssn 40 --json"},
         {"/api/open",
-         {{"date", "06-21"}, {"time", "18:00"}, {"engine", "itu"}, {"mode", "CW"}, {"band", "20m"}},
-         "open --date 06-21 --time 18:00 --engine itu --mode CW --band 20m --json"},
+         {{"date", "2026-06-21"},
+          {"time", "18:00"},
+          {"engine", "itu"},
+          {"mode", "CW"},
+          {"band", "20m"}},
+         "open --date 2026-06-21 --time 18:00 --engine itu --mode CW --band 20m --json"},
         {"/api/open",
-         {{"date", "06-21"}, {"time", "06:00"}, {"engine", "itu"}, {"min-reliability", "80"}},
-         "open --date 06-21 --time 06:00 --engine itu --min-reliability 80 --json"},
+         {{"date", "2026-06-21"}, {"time", "06:00"}, {"engine", "itu"}, {"min-reliability", "80"}},
+         "open --date 2026-06-21 --time 06:00 --engine itu --min-reliability 80 --json"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.arguments);
@@ -219,27 +223,29 @@ TEST_F(StationApiTest, CoverageIsTheMapCommandsPicture) {
         const char* arguments;
     };
     const Case cases[] = {
-        {{{"show", "best-band"}, {"step", "10"}, {"date", "06-21"}, {"time", "12:00"}},
-         "--show best-band --step 10 --date 06-21 --time 12:00"},
+        {{{"show", "best-band"}, {"step", "10"}, {"date", "2026-06-21"}, {"time", "12:00"}},
+         "--show best-band --step 10 --date 2026-06-21 --time 12:00"},
         {{{"show", "pr"},
           {"band", "20m"},
           {"step", "7.5"},
           {"scale", "2"},
-          {"date", "12-01"},
+          {"date", "2026-12-01"},
           {"utc", "03:30"},
           {"long", ""},
           {"ssn", "150"}},
-         "--show pr --band 20m --step 7.5 --scale 2 --date 12-01 --utc 03:30 --long --ssn 150"},
+         "--show pr --band 20m --step 7.5 --scale 2 --date 2026-12-01 --utc 03:30 --long --ssn "
+         "150"},
         {{{"show", "reliability"},
           {"band", "15m"},
           {"step", "15"},
-          {"date", "06-21"},
+          {"date", "2026-06-21"},
           {"time", "12:00"},
           {"engine", "itu"},
           {"mode", "FT8"},
           {"noise", "city"},
           {"min-reliability", "30"}},
-         "--show reliability --band 15m --step 15 --date 06-21 --time 12:00 --engine itu --mode "
+         "--show reliability --band 15m --step 15 --date 2026-06-21 --time 12:00 --engine itu "
+         "--mode "
          "FT8 --noise city --min-reliability 30"},
     };
     const ScratchDirectory scratch;
@@ -278,11 +284,11 @@ TEST_F(ShippedStationApiTest, CallSignsLocatorsAndCountriesAsTheLookupCommandTel
                                          shippedStationPath()));
 
     const ApiReply call =
-        api->get("/api/predict", {{"to", "JA1ABC"}, {"date", "06-21"}, {"time", "12:00"}});
-    EXPECT_EQ(call.body, commandOutput("predict --to JA1ABC --date 06-21 --time 12:00 --json",
+        api->get("/api/predict", {{"to", "JA1ABC"}, {"date", "2026-06-21"}, {"time", "12:00"}});
+    EXPECT_EQ(call.body, commandOutput("predict --to JA1ABC --date 2026-06-21 --time 12:00 --json",
                                        shippedStationPath()));
     for (const char* to : {"JA1ABC", "PM95", "Japan"}) {
-        const ApiReply predict = api->get("/api/predict", {{"to", to}, {"date", "06-21"}});
+        const ApiReply predict = api->get("/api/predict", {{"to", to}, {"date", "2026-06-21"}});
         ASSERT_EQ(predict.status, 200) << to << " " << predict.body;
         const auto j = nlohmann::json::parse(predict.body);
         EXPECT_NEAR(j["dx"]["lat"].get<float>(), 35.5f, 1.5f) << to;
@@ -296,14 +302,15 @@ TEST_F(ShippedStationApiTest, CallSignsLocatorsAndCountriesAsTheLookupCommandTel
         const char* as;
         const char* command;  // the command whose --json the answer is; empty for a picture
     };
-    for (const AsCase& c : {AsCase{"/api/predict", "call",
-                                   "predict --to JA --as call --date 06-21 --time 12:00 --json"},
-                            AsCase{"/api/predict", "locator",
-                                   "predict --to JA --as locator --date 06-21 --time 12:00 --json"},
-                            AsCase{"/api/hours", "locator",
-                                   "predict --to JA --as locator --date 06-21 --hours --json"},
-                            AsCase{"/chart.png", "call", ""}, AsCase{"/map.png", "locator", ""}}) {
-        QueryParams params{{"to", "JA"}, {"as", c.as}, {"date", "06-21"}};
+    for (const AsCase& c :
+         {AsCase{"/api/predict", "call",
+                 "predict --to JA --as call --date 2026-06-21 --time 12:00 --json"},
+          AsCase{"/api/predict", "locator",
+                 "predict --to JA --as locator --date 2026-06-21 --time 12:00 --json"},
+          AsCase{"/api/hours", "locator",
+                 "predict --to JA --as locator --date 2026-06-21 --hours --json"},
+          AsCase{"/chart.png", "call", ""}, AsCase{"/map.png", "locator", ""}}) {
+        QueryParams params{{"to", "JA"}, {"as", c.as}, {"date", "2026-06-21"}};
         if (std::string(c.path) != "/api/hours" && std::string(c.path) != "/chart.png")
             params.insert({"time", "12:00"});
         const ApiReply reply = api->get(c.path, params);
@@ -323,7 +330,7 @@ TEST_F(ShippedStationApiTest, CallSignsLocatorsAndCountriesAsTheLookupCommandTel
 
 TEST_F(StationApiTest, SunspotAndUtcParametersChangeThePrediction) {
     const auto predict = [&](QueryParams extra) {
-        QueryParams p = {{"to", "35.7,-139.7"}, {"date", "06-21"}};
+        QueryParams p = {{"to", "35.7,-139.7"}, {"date", "2026-06-21"}};
         p.merge(extra);
         const ApiReply reply = api->get("/api/predict", p);
         EXPECT_EQ(reply.status, 200) << reply.body;
@@ -359,10 +366,10 @@ bool isPng(const ApiReply& reply) {
 }
 
 TEST_F(StationApiTest, PicturesOfTheMapWithAndWithoutPathAndTheChart) {
-    const ApiReply map = api->get("/map.png", {{"date", "06-21"}, {"time", "12:00"}});
+    const ApiReply map = api->get("/map.png", {{"date", "2026-06-21"}, {"time", "12:00"}});
     const ApiReply path =
-        api->get("/map.png", {{"to", "35.7,-139.7"}, {"date", "06-21"}, {"time", "12:00"}});
-    const ApiReply chart = api->get("/chart.png", {{"to", "35.7,-139.7"}, {"date", "06-21"}});
+        api->get("/map.png", {{"to", "35.7,-139.7"}, {"date", "2026-06-21"}, {"time", "12:00"}});
+    const ApiReply chart = api->get("/chart.png", {{"to", "35.7,-139.7"}, {"date", "2026-06-21"}});
     EXPECT_TRUE(isPng(map));
     EXPECT_TRUE(isPng(path));
     EXPECT_TRUE(isPng(chart));
@@ -371,16 +378,16 @@ TEST_F(StationApiTest, PicturesOfTheMapWithAndWithoutPathAndTheChart) {
     // The UTC day by default; the local day is another picture.
     EXPECT_EQ(api->get("/chart.png", {{"to", "35.7,-139.7"}, {"utc", "06-21"}}).body, chart.body);
     const ApiReply local =
-        api->get("/chart.png", {{"to", "35.7,-139.7"}, {"date", "06-21"}, {"local", "1"}});
+        api->get("/chart.png", {{"to", "35.7,-139.7"}, {"date", "2026-06-21"}, {"local", "1"}});
     EXPECT_TRUE(isPng(local));
     EXPECT_NE(local.body, chart.body);
     // The ITU engine's chart for a mode is the one predict --engine itu --chart draws.
-    const ApiReply itu =
-        api->get("/chart.png",
-                 {{"to", "35.7,-139.7"}, {"date", "06-21"}, {"engine", "itu"}, {"mode", "FT8"}});
+    const ApiReply itu = api->get(
+        "/chart.png",
+        {{"to", "35.7,-139.7"}, {"date", "2026-06-21"}, {"engine", "itu"}, {"mode", "FT8"}});
     ASSERT_EQ(itu.status, 200) << itu.body;
     const ScratchDirectory scratch;
-    const ProgramRun run = runProgram(words("predict --to 35.7,-139.7 --date 06-21 --hours "
+    const ProgramRun run = runProgram(words("predict --to 35.7,-139.7 --date 2026-06-21 --hours "
                                             "--engine itu --mode FT8 --chart " +
                                             (scratch / "itu.png").string()),
                                       {.directory = fixtureStation()});
@@ -389,7 +396,7 @@ TEST_F(StationApiTest, PicturesOfTheMapWithAndWithoutPathAndTheChart) {
 }
 
 TEST_F(StationApiTest, AnswersAreCachedForTheMinuteAndWithinBounds) {
-    const QueryParams q = {{"to", "35.7,-139.7"}, {"date", "06-21"}, {"time", "12:00"}};
+    const QueryParams q = {{"to", "35.7,-139.7"}, {"date", "2026-06-21"}, {"time", "12:00"}};
     const ApiReply first = api->get("/api/predict", q);
     EXPECT_EQ(api->cache().entries(), 1u);
     EXPECT_EQ(api->get("/api/predict", q).body, first.body);
