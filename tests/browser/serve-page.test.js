@@ -2,8 +2,9 @@
 // The page of `skyhop serve` in a real browser: Debian's chromium, headless, driven by
 // puppeteer-core. With the clock fixed by now=, checks the greyline map (night darker than day
 // where the sun model puts them, the DX on the bearing `lookup` gives in the home-centred view),
-// a deep link, the keyboard, the coverage layer, the phone width, that no script fails and that
-// nothing is fetched from elsewhere; and takes the README's screenshots.
+// a deep link, the keyboard, the coverage layer, who can be worked now in the chosen mode, the
+// phone width, that no script fails and that nothing is fetched from elsewhere; and takes the
+// README's screenshots.
 //   SKYHOP_BINARY       the built program (default build/debug/skyhop)
 //   SKYHOP_STATION      the station directory served (default station/)
 //   SKYHOP_SCREENSHOTS  where the screenshots go (default build/; docs/ renews the README's)
@@ -272,12 +273,6 @@ test("a typed call sign by keyboard alone; the coverage layer on the same map", 
   assert.match(await page.evaluate(() => location.search), /mode=FT8.*show=reliability|show=reliability.*mode=FT8/);
   await page.select("#mode", "SSB");
 
-  // Who can be worked now: bands with stations, or the line that says none is open.
-  await page.waitForFunction(() => !/Looking/.test(document.getElementById("open-list").textContent),
-                             { timeout: 120000 });
-  const bands = await page.$$eval("#open-list .band h3", (hs) => hs.map((h) => h.textContent));
-  assert.ok(bands.every((b) => /^\d+\.\d MHz \(\d+\)$/.test(b)), bands.join());
-
   // Clicking the map predicts to that place: the middle of the world view is the home meridian.
   await page.select("#show", "none");
   const box = await (await page.$("#map")).boundingBox();
@@ -285,6 +280,49 @@ test("a typed call sign by keyboard alone; the coverage layer on the same map", 
   await page.waitForFunction(() => /^45\.\dN 75\.\dW$/.test(document.getElementById("target").value));
   await page.waitForFunction(() => /^45\.\dN 75\.\dW, FN/.test(document.getElementById("dx-summary").textContent),
                              { timeout: 60000 });
+  await page.close();
+});
+
+// The list of who can be worked now, as the page shows it: per band its heading's count and the
+// reliability of each station, in the order shown.
+async function openList(page) {
+  return page.$$eval("#open-list .band", (sections) => sections.map((s) => ({
+    mhz: Number(s.dataset.mhz),
+    heading: s.querySelector("h3").textContent,
+    reliability: [...s.querySelectorAll("li small")].map((e) => Number(/(\d+) %$/.exec(e.textContent)[1])),
+  })));
+}
+
+test("who can be worked now is the ITU engine's list for the mode of the selector", async () => {
+  const page = await openPage(1280, 1000, `?now=${now}`);
+  const listed = async (mode) => {
+    await page.waitForFunction((m) => document.getElementById("open-title").textContent ===
+                                      `Who can be worked now in ${m}`, { timeout: 120000 }, mode);
+    const bands = await openList(page);
+    const api = await apiJson(page, `/api/open?engine=itu&mode=${mode}&now=${now}`);
+    // Every band of the answer, highest first, with as many stations as the answer has on it.
+    const counts = new Map();
+    for (const s of api.stations)
+      for (const f of s.frequencies) counts.set(f.mhz, (counts.get(f.mhz) || 0) + 1);
+    assert.deepEqual(bands.map((b) => b.mhz), [...counts.keys()].sort((a, b) => b - a));
+    for (const b of bands) {
+      assert.match(b.heading, /^\d+\.\d MHz \(\d+\)$/);
+      assert.equal(Number(/\((\d+)\)/.exec(b.heading)[1]), counts.get(b.mhz), b.heading);
+      assert.equal(b.reliability.length, counts.get(b.mhz), b.heading);
+      assert.ok(b.reliability.every((r, i) => i === 0 || r <= b.reliability[i - 1]), `${b.heading}: ${b.reliability}`);
+      assert.ok(b.reliability.every((r) => r >= api.minReliability - 0.5), `${b.heading}: ${b.reliability}`);
+    }
+    return new Map(bands.map((b) => [b.mhz, b.reliability.length]));
+  };
+  const ssb = await listed("SSB");
+  assert.ok(ssb.size > 0, "no band usable in SSB at noon UTC");
+  // A weak-signal mode gets through wherever SSB does, and somewhere more often.
+  await page.select("#mode", "FT8");
+  const ft8 = await listed("FT8");
+  assert.ok([...ssb].every(([mhz, n]) => (ft8.get(mhz) || 0) >= n), `SSB ${[...ssb]} FT8 ${[...ft8]}`);
+  assert.ok([...ft8].some(([mhz, n]) => n > (ssb.get(mhz) || 0)), `SSB ${[...ssb]} FT8 ${[...ft8]}`);
+  await page.select("#mode", "SSB");
+  assert.deepEqual(await listed("SSB"), ssb);
   await page.close();
 });
 
@@ -323,8 +361,7 @@ test("the README's screenshots, at desktop and phone widths", async () => {
   fs.mkdirSync(shots, { recursive: true });
   const desktop = await openPage(1280, 900, `?to=${target}&now=${now}`);
   await predictionShown(desktop);
-  await desktop.waitForFunction(() => !/Looking/.test(document.getElementById("open-list").textContent),
-                                { timeout: 120000 });
+  await desktop.waitForFunction(() => document.querySelector("#open-list .note"), { timeout: 120000 });
   await desktop.screenshot({ path: path.join(shots, "serve-page.png"), fullPage: true });
   await desktop.close();
   const home = await openPage(1280, 900, `?to=${target}&view=home&show=best-band&now=${now}`);

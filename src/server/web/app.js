@@ -4,7 +4,7 @@
 // shaded in steps of twilight from the sun model's subsolar point, the path to the DX and a
 // coverage layer; a prediction for the typed or clicked target with why each band is shut and,
 // beside each band's signal, the ITU engine's reliability for the chosen mode, the DX's entity,
-// local time and sun, and its hours chart; and who can be worked now, band by band.
+// local time and sun, and its hours chart; and who can be worked now in that mode, band by band.
 // Everything comes from this server's own API; the map is redrawn every minute.
 
 const $ = (id) => document.getElementById(id);
@@ -787,55 +787,72 @@ async function predict(wanted) {
 // ---- who can be worked now ---------------------------------------------------------------------
 
 const kShownPerBand = 8;
+let openAsked = 0;  // the number of the last list asked for: a late answer to an older one is dropped
 
 function stationList(entries) {
   const items = document.createElement("ul");
-  for (const { station, PR } of entries) {
+  for (const { station, reliability } of entries) {
     const item = document.createElement("li");
     item.textContent = `${station.prefix} `;
     const detail = document.createElement("small");
-    detail.textContent = `${station.country} ${fixed(PR, 0)} dB`;
+    detail.textContent = `${station.country} ${fixed(reliability, 0)} %`;
     item.appendChild(detail);
     items.appendChild(item);
   }
   return items;
 }
 
-async function refreshOpen() {
+// The ITU engine's stations with a usable band for the chosen mode, band by band from the
+// highest, each band's most reliable first (ties in the answer's order, the atlas's).
+function showOpen(open) {
   const list = $("open-list");
+  const byBand = new Map();
+  for (const s of open.stations) {
+    for (const f of s.frequencies) {
+      if (!byBand.has(f.mhz)) byBand.set(f.mhz, []);
+      byBand.get(f.mhz).push({ station: s, reliability: f.reliability });
+    }
+  }
+  $("open-title").textContent = `Who can be worked now in ${open.mode}`;
+  list.replaceChildren();
+  const note = document.createElement("p");
+  note.className = "note";
+  note.textContent = `The ITU engine's reliability for ${open.mode} (${open.noise} noise), ` +
+    `at least ${fixed(open.minReliability, 0)} %, most reliable first.`;
+  list.appendChild(note);
+  if (byBand.size === 0) {
+    const none = document.createElement("p");
+    none.textContent = `No band is usable in ${open.mode} to any atlas station now.`;
+    list.appendChild(none);
+  }
+  for (const frequency of [...byBand.keys()].sort((a, b) => b - a)) {
+    const section = document.createElement("div");
+    section.className = "band";
+    section.dataset.mhz = frequency;
+    const heading = document.createElement("h3");
+    const entries = byBand.get(frequency).sort((a, b) => b.reliability - a.reliability);
+    heading.textContent = `${fixed(frequency, 1)} MHz (${entries.length})`;
+    // The most reliable few at once; all of them behind a disclosure that the keyboard opens.
+    const items = stationList(entries.slice(0, kShownPerBand));
+    section.append(heading, items);
+    if (entries.length > kShownPerBand) {
+      const more = document.createElement("details");
+      const summary = document.createElement("summary");
+      summary.textContent = `${entries.length - kShownPerBand} more`;
+      more.append(summary, stationList(entries.slice(kShownPerBand)));
+      section.append(more);
+    }
+    list.appendChild(section);
+  }
+}
+
+async function refreshOpen() {
+  const asked = ++openAsked;
   try {
-    const open = await getJson("/api/open");
-    const stations = Array.isArray(open) ? open : open.stations;
-    const byBand = new Map();
-    for (const s of stations) {
-      for (const b of bandsOf(s)) {
-        const mhz = pick(b, "mhz", "frequency");
-        if (!byBand.has(mhz)) byBand.set(mhz, []);
-        byBand.get(mhz).push({ station: s, PR: pick(b, "pr", "PR") });
-      }
-    }
-    list.replaceChildren();
-    if (byBand.size === 0) list.textContent = "No band is open to any atlas station now.";
-    for (const frequency of [...byBand.keys()].sort((a, b) => b - a)) {
-      const section = document.createElement("div");
-      section.className = "band";
-      const heading = document.createElement("h3");
-      const entries = byBand.get(frequency).sort((a, b) => b.PR - a.PR);
-      heading.textContent = `${fixed(frequency, 1)} MHz (${entries.length})`;
-      // The strongest few at once; all of them behind a disclosure that the keyboard opens.
-      const items = stationList(entries.slice(0, kShownPerBand));
-      section.append(heading, items);
-      if (entries.length > kShownPerBand) {
-        const more = document.createElement("details");
-        const summary = document.createElement("summary");
-        summary.textContent = `${entries.length - kShownPerBand} more`;
-        more.append(summary, stationList(entries.slice(kShownPerBand)));
-        section.append(more);
-      }
-      list.appendChild(section);
-    }
+    const open = await getJson("/api/open", { engine: "itu", mode: state.mode });
+    if (asked === openAsked) showOpen(open);
   } catch (error) {
-    list.textContent = `Not available: ${error.message}`;
+    if (asked === openAsked) $("open-list").textContent = `Not available: ${error.message}`;
   }
 }
 
@@ -919,6 +936,7 @@ document.addEventListener("DOMContentLoaded", () => {
     state.mode = $("mode").value;
     updateAddress();
     if (state.show === "reliability") refreshCoverage();
+    refreshOpen();
     if (!state.target) return;
     const wanted = state.target;
     const itu = await ituPrediction(wanted);
