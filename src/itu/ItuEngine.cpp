@@ -77,6 +77,25 @@ struct PathPlan::HourState {
     double rxLowGainDbi = 0;
 };
 
+PathPlan::PathPlan(const PathPlan& plan, const IonosphereSource& source)
+    : request_(plan.request_),
+      source_(source),
+      path_(plan.path_),
+      distanceKm_(plan.distanceKm_),
+      stepKm_(plan.stepKm_),
+      magnetic_(plan.magnetic_),
+      compositeHops_(plan.compositeHops_),
+      compositeHopKm_(plan.compositeHopKm_),
+      compositeElevationRad_(plan.compositeElevationRad_),
+      compositeSlantKm_(plan.compositeSlantKm_),
+      incidence90Rad_(plan.incidence90Rad_),
+      fL_(plan.fL_),
+      fBM_(plan.fBM_),
+      fBMnoon_(plan.fBMnoon_),
+      fBMmin_(plan.fBMmin_),
+      compositePoints_(plan.compositePoints_),
+      compositeGyroMhz_(plan.compositeGyroMhz_) {}
+
 PathPlan::PathPlan(PathRequest request, const IonosphereSource& source)
     : request_(std::move(request)), source_(source) {
     path_ = makePath(request_.tx, request_.rx, request_.longPath);

@@ -119,6 +119,10 @@ public:
 
     // The source must outlive the plan.
     PathPlan(PathRequest request, const IonosphereSource& source);
+    // The same plan asking another source of the same maps, month and sunspot number (one per
+    // thread, a source keeping the points it was asked about): what the plan worked out once is
+    // copied, not worked out again, and every answer is the one the first plan gives.
+    PathPlan(const PathPlan& plan, const IonosphereSource& source);
 
     const PathGeometry& geometry() const { return path_; }
     const PathRequest& request() const { return request_; }

@@ -86,12 +86,14 @@ std::vector<PathPrediction> ItuEngine::predictTimes(
     // The times do not depend on each other: a few threads take a share of them each, every
     // share with a source and plan of its own (a source keeps the points it was asked about).
     // Each time's figures are the same whichever share works them out.
+    const itu::MapsIonosphere firstSource(maps, deciles, query.sunspotNumber);
+    const itu::PathPlan firstPlan(path, firstSource);
+    const itu::PathReliability judge(firstPlan.geometry(), noise, query.operating);
     std::vector<PathPrediction> out(localTimesHours.size());
     const std::size_t shares = std::min(localTimesHours.size(), kTimeThreads);
     forEachStrided(shares, shares, [&](std::size_t share) {
         const itu::MapsIonosphere source(maps, deciles, query.sunspotNumber);
-        const itu::PathPlan plan(path, source);
-        const itu::PathReliability judge(plan.geometry(), noise, query.operating);
+        const itu::PathPlan plan(firstPlan, share == 0 ? firstSource : source);
         for (std::size_t t = share; t < localTimesHours.size(); t += shares) {
             const float hours = localTimesHours[t];
             PathPrediction& p = out[t];

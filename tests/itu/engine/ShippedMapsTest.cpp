@@ -10,6 +10,7 @@
 #include <cmath>
 #include <fstream>
 #include <sstream>
+#include <string>
 #include <vector>
 
 #include "ReferenceRun.h"
@@ -51,6 +52,46 @@ TEST(ShippedMapsTest, D1PathOneOverTheDayMatchesTheReferenceRun) {
     }
     std::nth_element(differences.begin(), differences.begin() + 12, differences.end());
     EXPECT_LT(differences[12], 1.0);
+}
+
+// A plan copied onto a fresh source (one per thread) answers every hour and frequency exactly as
+// the plan it copies, over the mode method, the composite method and the span between, and a
+// frequency asked on its own exactly as within a list.
+TEST(ShippedMapsTest, ACopiedPlanAndALoneFrequencyGiveTheSameFigures) {
+    CoefficientFileResult file = parseCoefficientFile(stationFile("COEFF03W.txt"));
+    ASSERT_TRUE(file.ok()) << file.error;
+    F2MapsResult maps = F2Maps::fromFile(file.file);
+    ASSERT_TRUE(maps.ok()) << maps.error;
+    DecileFactorTablesResult deciles =
+        DecileFactorTables::parse(stationFile("P1239-decile-factors.txt"));
+    ASSERT_TRUE(deciles.ok()) << deciles.error;
+    const std::vector<double> mhz{3.65, 7.1, 14.175, 21.225, 28.5};
+    for (const LatLon dx : {latLonDegrees(48.9, 2.4), latLonDegrees(-16.5, -68.1),
+                            latLonDegrees(35.7, 139.7), latLonDegrees(-31.9, 115.9)}) {
+        PathRequest request;
+        request.tx = latLonDegrees(40, -75);
+        request.rx = dx;
+        request.month = 3;
+        request.r12 = 100;
+        const MapsIonosphere first(maps.maps, deciles.factors, request.r12);
+        const MapsIonosphere second(maps.maps, deciles.factors, request.r12);
+        const PathPlan plan(request, first);
+        const PathPlan copy(plan, second);
+        for (const double utc : {0.0, 7.0, 13.0, 19.0}) {
+            const HourPrediction a = plan.predict(utc, mhz);
+            const HourPrediction b = copy.predict(utc, mhz);
+            EXPECT_EQ(a.muf.operationalMhz, b.muf.operationalMhz);
+            EXPECT_EQ(a.muf.operationalUpperMhz, b.muf.operationalUpperMhz);
+            const PathPlan::Hour hour = copy.hour(utc);
+            for (std::size_t i = 0; i < mhz.size(); ++i) {
+                SCOPED_TRACE(std::to_string(utc) + " h " + std::to_string(mhz[i]) + " MHz");
+                EXPECT_EQ(a.frequencies[i].hasSignal, b.frequencies[i].hasSignal);
+                EXPECT_EQ(a.frequencies[i].fieldDbuV, b.frequencies[i].fieldDbuV);
+                EXPECT_EQ(a.frequencies[i].powerDbw, b.frequencies[i].powerDbw);
+                EXPECT_EQ(hour.signal(mhz[i]).powerDbw, a.frequencies[i].powerDbw);
+            }
+        }
+    }
 }
 
 }  // namespace
