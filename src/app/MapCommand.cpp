@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/CommandRun.h"
+#include "app/EngineOptions.h"
 #include "app/StationHome.h"
 #include "coverage/CoverageFrame.h"
 #include "coverage/CoverageGrid.h"
@@ -77,20 +78,8 @@ int mapMain(int argc, char** argv) {
                    "threads to sweep the grid with (default: all; the output is the same)")
         ->type_name("N")
         ->check(CLI::PositiveNumber);
-    std::string engine = "classic";
-    app.add_option("--engine", engine,
-                   "classic (the window's model, the default) or itu (ITU-R P.533 with the noise "
-                   "of P.372, judged for --mode)")
-        ->type_name("classic|itu")
-        ->check(CLI::IsMember({"classic", "itu"}));
-    ModeOptionTexts modes;
-    modes.addTo(app);
-    std::string minReliability;
-    auto* minReliabilityOption =
-        app.add_option("--min-reliability", minReliability,
-                       "with --engine itu: the reliability in percent (0 ... 100) that makes a "
-                       "band usable for best-band and bands-open (default 50)")
-            ->type_name("P");
+    EngineOptionTexts engine;
+    engine.addTo(app, ", judged for --mode", " for best-band and bands-open");
     hours->excludes(when.timeOption)->excludes(when.utcOption);
     csv->excludes(json);
     app.footer(commandFooter(
@@ -107,15 +96,12 @@ int mapMain(int argc, char** argv) {
         parseCommandLine(app, argc, argv);
         request.choice.quantity = *quantityFromName(show);
         const CoverageQuantity q = request.choice.quantity;
-        const bool itu = engine == "itu";
+        const bool itu = engine.itu();
         const bool ituOnly = q == CoverageQuantity::Reliability || q == CoverageQuantity::Snr;
         if (ituOnly && !itu) throw BadArgument{"--show " + show + " needs --engine itu"};
         if (itu && q == CoverageQuantity::Pr)
             throw BadArgument{"--show pr is the classic engine's"};
-        const bool modeGiven = modes.modeOption->count() || modes.snrOption->count() ||
-                               modes.noiseOption->count() || minReliabilityOption->count();
-        if (!itu && modeGiven)
-            throw BadArgument{"--mode, --snr, --noise and --min-reliability need --engine itu"};
+        engine.refuseModeWithoutItu();
         const bool pr = q == CoverageQuantity::Pr || ituOnly;
         if (pr && band->count() == 0) throw BadArgument{"--show " + show + " needs --band N"};
         if (!pr && band->count() != 0)
@@ -136,12 +122,8 @@ int mapMain(int argc, char** argv) {
         home.read();
         request.call = home.call();
         if (itu) {
-            const ModeChoice choice = modes.read();
-            mode = {choice.mode, choice.noise, 50};
-            if (minReliabilityOption->count())
-                mode->minReliabilityPercent =
-                    requireValue("--min-reliability", parseOptionReliability(minReliability));
-            request.modeName = choice.mode.name;
+            mode = engine.read();
+            request.modeName = mode->mode.name;
         }
     };
     return runCommand("map", app, parse, [&] {

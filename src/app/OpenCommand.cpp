@@ -12,10 +12,12 @@
 #include <utility>
 
 #include "app/CommandRun.h"
+#include "app/EngineOptions.h"
 #include "app/ItuOpen.h"
 #include "app/OpenHours.h"
 #include "app/StationHome.h"
 #include "frontend/MachineClock.h"
+#include "itu/PathReliability.h"
 #include "lookup/CallSign.h"
 #include "lookup/PositionText.h"
 #include "options/BadArgument.h"
@@ -50,8 +52,7 @@ struct OpenRequest {
     std::string call;              // the station's call for the headings
     OpenChoice choice;             // --min-km, --continent, --cq-zone, --sort
     bool itu = false;              // --engine itu
-    ModeChoice mode;               // with itu: --mode (or --snr, --bandwidth) and --noise
-    double minReliabilityPercent = 50;
+    itu::ModeRequest mode;  // with itu: --mode (or --snr, --bandwidth), --noise, --min-reliability
     int threads = 0;
 };
 
@@ -130,7 +131,7 @@ int runItu(const OpenRequest& request, const Station& station, const SelectedDat
     ask.longPath = request.longPath;
     ask.band = request.band;
     ask.hours = request.hours;
-    ask.mode = {request.mode.mode, request.mode.noise, request.minReliabilityPercent};
+    ask.mode = request.mode;
     ask.threads = request.threads;
     SunspotUsed sunspots = timeSunspots;
     if (request.hours) {
@@ -260,20 +261,8 @@ int openMain(int argc, char** argv) {
                    "country) or signal (strongest first); --hours rows keep most hours first")
         ->type_name("distance|name|signal")
         ->check(CLI::IsMember({"distance", "name", "signal"}));
-    std::string engine = "classic";
-    app.add_option("--engine", engine,
-                   "classic (the window's model, the default) or itu (ITU-R P.533 with the noise "
-                   "of P.372: who can be worked in --mode, most reliable first)")
-        ->type_name("classic|itu")
-        ->check(CLI::IsMember({"classic", "itu"}));
-    ModeOptionTexts modes;
-    modes.addTo(app);
-    std::string minReliability;
-    auto* minReliabilityOption =
-        app.add_option("--min-reliability", minReliability,
-                       "with --engine itu: the reliability in percent (0 ... 100) that makes a "
-                       "band usable (default 50)")
-            ->type_name("P");
+    EngineOptionTexts engine;
+    engine.addTo(app, ": who can be worked in --mode, most reliable first", "");
     app.add_option("--threads", request.threads,
                    "with --engine itu: threads to judge the positions with (default: all; the "
                    "output is the same)")
@@ -303,21 +292,15 @@ int openMain(int argc, char** argv) {
         home.read();
         request.home = home.home();
         request.call = home.call();
-        request.itu = engine == "itu";
-        const bool modeGiven = modes.modeOption->count() || modes.snrOption->count() ||
-                               modes.noiseOption->count() || minReliabilityOption->count();
-        if (!request.itu && modeGiven)
-            throw BadArgument{"--mode, --snr, --noise and --min-reliability need --engine itu"};
+        request.itu = engine.itu();
+        engine.refuseModeWithoutItu();
         if (request.itu) {
             if (request.csv || request.choice.minKm > 0 || !request.choice.continent.empty() ||
                 request.choice.cqZone != 0 || request.choice.sort != "distance")
                 throw BadArgument{
                     "--csv, --min-km, --continent, --cq-zone and --sort are the classic "
                     "engine's"};
-            request.mode = modes.read();
-            if (minReliabilityOption->count())
-                request.minReliabilityPercent =
-                    requireValue("--min-reliability", parseOptionReliability(minReliability));
+            request.mode = engine.read();
         }
     };
     return runCommand("open", app, parse, [&] {
