@@ -46,9 +46,6 @@ std::optional<ItuOpenStation> openStation(const ItuPathReach& reach, int onlyBan
 FloatJson stationsJson(const std::vector<ItuOpenStation>& stations) {
     FloatJson list = FloatJson::array();
     for (const ItuOpenStation& s : stations) {
-        const AtlasEntry& first = *s.entries.front();
-        FloatJson prefixes = FloatJson::array();
-        for (const AtlasEntry* e : s.entries) prefixes.push_back(e->prefix);
         FloatJson frequencies = FloatJson::array();
         for (const ItuOpenBand& b : s.bands) {
             const ItuBandReach& r = b.reach;
@@ -59,17 +56,11 @@ FloatJson stationsJson(const std::vector<ItuOpenStation>& stations) {
                                    {"snrLower", static_cast<float>(r.snrLowerDbHz)},
                                    {"snrUpper", static_cast<float>(r.snrUpperDbHz)}});
         }
-        list.push_back({{"prefix", first.prefix},
-                        {"prefixes", prefixes},
-                        {"country", first.country},
-                        {"lat", first.latitude},
-                        {"lon", -first.longitude + 0.0f},
-                        {"rangeKm", s.rangeKm},
-                        {"rangeNm", s.rangeNm},
-                        {"azimuth", s.azimuthDeg},
-                        {"mufMhz", static_cast<float>(s.mufMhz)},
-                        {"bestReliability", static_cast<float>(s.bestReliabilityPercent)},
-                        {"frequencies", frequencies}});
+        FloatJson station = openPositionJson(s.entries, s.rangeKm, s.rangeNm, s.azimuthDeg);
+        station["mufMhz"] = static_cast<float>(s.mufMhz);
+        station["bestReliability"] = static_cast<float>(s.bestReliabilityPercent);
+        station["frequencies"] = frequencies;
+        list.push_back(std::move(station));
     }
     return list;
 }

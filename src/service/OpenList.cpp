@@ -143,29 +143,30 @@ std::vector<OpenHour> findOpenEveryHour(const Station& station, const Engine& en
     return hours;
 }
 
+FloatJson openPositionJson(const std::vector<const AtlasEntry*>& entries, float rangeKm,
+                           float rangeNm, float azimuthDeg) {
+    const AtlasEntry& first = *entries.front();
+    FloatJson prefixes = FloatJson::array();
+    for (const AtlasEntry* e : entries) prefixes.push_back(e->prefix);
+    return {{"prefix", first.prefix}, {"prefixes", prefixes},           {"country", first.country},
+            {"lat", first.latitude},  {"lon", -first.longitude + 0.0f}, {"rangeKm", rangeKm},
+            {"rangeNm", rangeNm},     {"azimuth", azimuthDeg}};
+}
+
 FloatJson openStationsList(const std::vector<OpenStation>& stations) {
     FloatJson list = FloatJson::array();
     for (const OpenStation& s : stations) {
-        const AtlasEntry& first = *s.entries.front();
-        FloatJson prefixes = FloatJson::array();
-        for (const AtlasEntry* e : s.entries) prefixes.push_back(e->prefix);
         FloatJson frequencies = FloatJson::array();
         for (const OpenBand& b : s.bands)
             frequencies.push_back(
                 {{"mhz", b.frequencyMHz}, {"band", bandMetresName(b.band)}, {"pr", b.PR}});
-        list.push_back({{"prefix", first.prefix},
-                        {"prefixes", prefixes},
-                        {"country", first.country},
-                        {"lat", first.latitude},
-                        {"lon", -first.longitude + 0.0f},
-                        {"rangeKm", s.rangeKm},
-                        {"rangeNm", s.rangeNm},
-                        {"azimuth", s.azimuthDeg},
-                        {"hops", s.hops},
-                        {"fMuf", s.Fmuf},
-                        {"fLuf", s.F_LUF},
-                        {"bestPr", s.bestPR},
-                        {"frequencies", frequencies}});
+        FloatJson station = openPositionJson(s.entries, s.rangeKm, s.rangeNm, s.azimuthDeg);
+        station["hops"] = s.hops;
+        station["fMuf"] = s.Fmuf;
+        station["fLuf"] = s.F_LUF;
+        station["bestPr"] = s.bestPR;
+        station["frequencies"] = frequencies;
+        list.push_back(std::move(station));
     }
     return list;
 }

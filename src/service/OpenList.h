@@ -74,6 +74,11 @@ struct OpenChoice {
 void chooseOpenStations(std::vector<OpenStation>& stations, const OpenChoice& choice,
                         const LookupData* countries);
 
+// What an open station's JSON object begins with, whatever the engine: prefix, prefixes,
+// country, lat, lon (positive East) of its atlas entries (those at one position, in file
+// order), rangeKm, rangeNm and azimuth; the engine's own keys follow.
+FloatJson openPositionJson(const std::vector<const AtlasEntry*>& entries, float rangeKm,
+                           float rangeNm, float azimuthDeg);
 // The stations as a JSON list: prefix, prefixes, country, lat, lon (positive East), rangeKm,
 // rangeNm, azimuth, hops, fMuf, fLuf, bestPr and the usable frequencies {mhz, band, pr}.
 FloatJson openStationsList(const std::vector<OpenStation>& stations);
