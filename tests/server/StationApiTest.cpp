@@ -89,7 +89,7 @@ TEST_F(StationApiTest, BadParametersAndPathsAreRefusedWithTheAcceptedForm) {
         {"/coverage.png", {{"show", "muf"}, {"scale", "4"}}, 400, "scale: use 1, 2 or 3"},
         {"/coverage.png", {{"show", "muf"}, {"hours", ""}}, 400, "unknown parameter 'hours'"},
         // the engine and the ITU engine's operating mode
-        {"/api/predict", {{"to", "10,10"}, {"engine", "voacap"}}, 400, "engine: 'voacap' is not"},
+        {"/api/predict", {{"to", "10,10"}, {"engine", "peer"}}, 400, "engine: 'peer' is not"},
         {"/api/predict", {{"to", "10,10"}, {"mode", "FT8"}}, 400, "engine: mode, snr"},
         {"/api/open", {{"noise", "quiet"}, {"engine", "classic"}}, 400, "engine: mode, snr"},
         {"/api/predict",
