@@ -11,32 +11,17 @@
 
 using namespace skyhop;
 
-namespace {
-
-double boundedValue(fuzz::ByteSource& source, double low, double high) {
-    const double unit = static_cast<double>(source.byte() << 8 | source.byte()) / 65535.0;
-    return low + (high - low) * unit;
-}
-
-std::size_t lineCount(std::string_view text) {
-    std::size_t lines = 1;
-    for (char c : text) lines += c == '\n';
-    return lines;
-}
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz::ByteSource source(data, size);
-    const double azimuthDeg = boundedValue(source, -720, 720);
-    const double elevationDeg = boundedValue(source, -10, 100);
+    const double azimuthDeg = source.between(-720, 720);
+    const double elevationDeg = source.between(-10, 100);
     const std::string_view text = source.rest();
 
     const itu::AntennaParse parsed = itu::parseType13(text);
     if (!parsed.pattern) {
         FUZZ_CHECK(!parsed.error.empty());
         FUZZ_CHECK(parsed.errorLine >= 1 &&
-                   static_cast<std::size_t>(parsed.errorLine) <= lineCount(text) + 1);
+                   static_cast<std::size_t>(parsed.errorLine) <= fuzz::lineCount(text) + 1);
         return 0;
     }
     FUZZ_CHECK(parsed.error.empty() && parsed.errorLine == 0);

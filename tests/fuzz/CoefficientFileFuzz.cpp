@@ -13,33 +13,18 @@
 
 using namespace skyhop;
 
-namespace {
-
-double boundedValue(fuzz::ByteSource& source, double low, double high) {
-    const double unit = static_cast<double>(source.byte() << 8 | source.byte()) / 65535.0;
-    return low + (high - low) * unit;
-}
-
-std::size_t lineCount(std::string_view text) {
-    std::size_t lines = 1;
-    for (char c : text) lines += c == '\n';
-    return lines;
-}
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz::ByteSource source(data, size);
-    const double latitudeDeg = boundedValue(source, -90, 90);
-    const double longitudeDeg = boundedValue(source, -360, 360);
-    const double dipDeg = boundedValue(source, -90, 90);
-    const double utcHours = boundedValue(source, -24, 48);
-    const double R12 = boundedValue(source, -50, 300);
+    const double latitudeDeg = source.between(-90, 90);
+    const double longitudeDeg = source.between(-360, 360);
+    const double dipDeg = source.between(-90, 90);
+    const double utcHours = source.between(-24, 48);
+    const double R12 = source.between(-50, 300);
     const std::string_view text = source.rest();
 
     const itu::CoefficientFileResult result = itu::parseCoefficientFile(text);
     if (!result.ok()) {
-        FUZZ_CHECK(result.errorLine >= 1 && result.errorLine <= lineCount(text));
+        FUZZ_CHECK(result.errorLine >= 1 && result.errorLine <= fuzz::lineCount(text));
         const std::string prefix = "line " + std::to_string(result.errorLine) + ": ";
         FUZZ_CHECK(result.error.compare(0, prefix.size(), prefix) == 0);
         FUZZ_CHECK(result.error.find('\n') == std::string::npos);

@@ -7,32 +7,17 @@
 
 using namespace skyhop;
 
-namespace {
-
-double boundedValue(fuzz::ByteSource& source, double low, double high) {
-    const double unit = static_cast<double>(source.byte() << 8 | source.byte()) / 65535.0;
-    return low + (high - low) * unit;
-}
-
-std::size_t lineCount(std::string_view text) {
-    std::size_t lines = 1;
-    for (char c : text) lines += c == '\n';
-    return lines;
-}
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz::ByteSource source(data, size);
     const int month = 1 + source.byte() % 12;
-    const double R12 = boundedValue(source, -50, 300);
-    const double latitudeDeg = boundedValue(source, -90, 90);
-    const double localHours = boundedValue(source, -48, 48);
+    const double R12 = source.between(-50, 300);
+    const double latitudeDeg = source.between(-90, 90);
+    const double localHours = source.between(-48, 48);
     const std::string_view text = source.rest();
 
     const itu::DecileFactorTablesResult parsed = itu::DecileFactorTables::parse(text);
     if (!parsed.ok()) {
-        FUZZ_CHECK(parsed.errorLine >= 1 && parsed.errorLine <= lineCount(text));
+        FUZZ_CHECK(parsed.errorLine >= 1 && parsed.errorLine <= fuzz::lineCount(text));
         const std::string prefix = "line " + std::to_string(parsed.errorLine) + ": ";
         FUZZ_CHECK(parsed.error.compare(0, prefix.size(), prefix) == 0);
         FUZZ_CHECK(parsed.error.find('\n') == std::string::npos);

@@ -48,6 +48,12 @@ public:
         return taken;
     }
     std::string_view rest() { return take(size_); }
+    // A value low … high from the next two bytes, 65,536 steps apart.
+    double between(double low, double high) {
+        const unsigned high8 = byte();
+        const unsigned low8 = byte();
+        return low + (high - low) * static_cast<double>(high8 << 8 | low8) / 65535.0;
+    }
     const std::uint8_t* data() const { return data_; }
     std::size_t size() const { return size_; }
 
@@ -55,6 +61,13 @@ private:
     const std::uint8_t* data_;
     std::size_t size_;
 };
+
+// The lines of a text: one more than its line breaks.
+inline std::size_t lineCount(std::string_view text) {
+    std::size_t lines = 1;
+    for (char c : text) lines += c == '\n';
+    return lines;
+}
 
 // True when text holds "nan" or "inf" in any letter case.
 inline bool showsNonNumber(std::string_view text) {
