@@ -84,39 +84,18 @@ void BM_ItuReliabilityDay(benchmark::State& state) {
 BENCHMARK(BM_ItuReliabilityDay)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_PredictItuHours(benchmark::State& state) {
-    const test::ScratchDirectory scratch(test::ScratchDirectory::Entered);
-    const std::string dir = (scratch.path() / "station").string();
-    if (test::runProgram({"--init", dir}, {.directory = scratch.path()}).status != 0) {
-        state.SkipWithError("skyhop --init failed");
-        return;
-    }
-    for (auto _ : state) {
-        if (runWholeProcess(dir, {"predict", "--to", "10.48,66.9W", "--engine", "itu", "--hours",
-                                  "--date", "05-15"}) != 0) {
-            state.SkipWithError("the command did not end with status 0");
-            break;
-        }
-    }
-    setBudget(state, 5.0);
+    timeInPreparedStation(
+        state, {"predict", "--to", "10.48,66.9W", "--engine", "itu", "--hours", "--date", "05-15"},
+        5.0);
 }
 BENCHMARK(BM_PredictItuHours)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The same day judged for a mode against the noise at the receiver, with the mode's LUF.
 void BM_PredictItuHoursMode(benchmark::State& state) {
-    const test::ScratchDirectory scratch(test::ScratchDirectory::Entered);
-    const std::string dir = (scratch.path() / "station").string();
-    if (test::runProgram({"--init", dir}, {.directory = scratch.path()}).status != 0) {
-        state.SkipWithError("skyhop --init failed");
-        return;
-    }
-    for (auto _ : state) {
-        if (runWholeProcess(dir, {"predict", "--to", "10.48,66.9W", "--engine", "itu", "--hours",
-                                  "--date", "05-15", "--mode", "FT8", "--noise", "rural"}) != 0) {
-            state.SkipWithError("the command did not end with status 0");
-            break;
-        }
-    }
-    setBudget(state, 6.0);
+    timeInPreparedStation(state,
+                          {"predict", "--to", "10.48,66.9W", "--engine", "itu", "--hours", "--date",
+                           "05-15", "--mode", "FT8", "--noise", "rural"},
+                          6.0);
 }
 BENCHMARK(BM_PredictItuHoursMode)->Unit(benchmark::kMillisecond)->UseRealTime();
 

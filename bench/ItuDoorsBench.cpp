@@ -9,49 +9,31 @@
 #include <string>
 #include <vector>
 
-#include "Budget.h"
 #include "WholeProcess.h"
-#include "support/ProgramRun.h"
-#include "support/ScratchDirectory.h"
 
 namespace skyhop::bench {
 namespace {
 
-void runItu(benchmark::State& state, const std::vector<std::string>& arguments, double budgetMs) {
-    const test::ScratchDirectory scratch(test::ScratchDirectory::Entered);
-    const std::string dir = (scratch.path() / "station").string();
-    if (test::runProgram({"--init", dir}, {.directory = scratch.path()}).status != 0) {
-        state.SkipWithError("skyhop --init failed");
-        return;
-    }
-    for (auto _ : state) {
-        if (runWholeProcess(dir, arguments) != 0) {
-            state.SkipWithError("the command did not end with status 0");
-            break;
-        }
-    }
-    setBudget(state, budgetMs);
-}
-
 void BM_OpenItu(benchmark::State& state) {
-    runItu(state,
-           {"open", "--engine", "itu", "--mode", "FT8", "--date", "06-21", "--time", "12:00"}, 50);
+    timeInPreparedStation(
+        state, {"open", "--engine", "itu", "--mode", "FT8", "--date", "06-21", "--time", "12:00"},
+        50);
 }
 BENCHMARK(BM_OpenItu)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_MapItuReliabilityHour(benchmark::State& state) {
-    runItu(state,
-           {"map", "--engine", "itu", "--show", "reliability", "--band", "20m", "--mode", "SSB",
-            "--date", "06-21", "--time", "12:00", "--csv"},
-           2000);
+    timeInPreparedStation(state,
+                          {"map", "--engine", "itu", "--show", "reliability", "--band", "20m",
+                           "--mode", "SSB", "--date", "06-21", "--time", "12:00", "--csv"},
+                          2000);
 }
 BENCHMARK(BM_MapItuReliabilityHour)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
 void BM_MapItuReliabilityDay(benchmark::State& state) {
-    runItu(state,
-           {"map", "--engine", "itu", "--show", "reliability", "--band", "20m", "--mode", "SSB",
-            "--date", "06-21", "--hours", "--csv"},
-           20000);
+    timeInPreparedStation(state,
+                          {"map", "--engine", "itu", "--show", "reliability", "--band", "20m",
+                           "--mode", "SSB", "--date", "06-21", "--hours", "--csv"},
+                          20000);
 }
 BENCHMARK(BM_MapItuReliabilityDay)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 

@@ -10,28 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "Budget.h"
 #include "WholeProcess.h"
-#include "support/ScratchDirectory.h"
 
 namespace skyhop::bench {
 namespace {
-
-void runCommand(benchmark::State& state, const std::vector<std::string>& args, double budgetMs) {
-    const test::ScratchDirectory scratch(test::ScratchDirectory::Entered);
-    const std::string dir = (scratch.path() / "station").string();
-    if (test::runProgram({"--init", dir}, {.directory = scratch.path()}).status != 0) {
-        state.SkipWithError("skyhop --init failed");
-        return;
-    }
-    for (auto _ : state) {
-        if (runWholeProcess(dir, args) != 0) {
-            state.SkipWithError("the command did not end with status 0");
-            break;
-        }
-    }
-    setBudget(state, budgetMs);
-}
 
 void BM_TrueReference(benchmark::State& state) {
     for (auto _ : state) runWholeProcess("/", {}, "/bin/true");
@@ -39,38 +21,41 @@ void BM_TrueReference(benchmark::State& state) {
 BENCHMARK(BM_TrueReference)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_Version(benchmark::State& state) {
-    runCommand(state, {"--version"}, 1.5);
+    timeInPreparedStation(state, {"--version"}, 1.5);
 }
 BENCHMARK(BM_Version)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_PredictOnePath(benchmark::State& state) {
-    runCommand(state, {"predict", "--to", "35.7,-139.7", "--date", "06-21", "--time", "12:00"},
-               2.0);
+    timeInPreparedStation(
+        state, {"predict", "--to", "35.7,-139.7", "--date", "06-21", "--time", "12:00"}, 2.0);
 }
 BENCHMARK(BM_PredictOnePath)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_LookupCall(benchmark::State& state) {
-    runCommand(state, {"lookup", "JA1ABC", "--date", "2026-06-21", "--utc", "12:00"}, 5.0);
+    timeInPreparedStation(state, {"lookup", "JA1ABC", "--date", "2026-06-21", "--utc", "12:00"},
+                          5.0);
 }
 BENCHMARK(BM_LookupCall)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_PredictToCall(benchmark::State& state) {
-    runCommand(state, {"predict", "--to", "JA1ABC", "--date", "06-21", "--time", "12:00"}, 5.0);
+    timeInPreparedStation(state,
+                          {"predict", "--to", "JA1ABC", "--date", "06-21", "--time", "12:00"}, 5.0);
 }
 BENCHMARK(BM_PredictToCall)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_OpenAtlasOneHour(benchmark::State& state) {
-    runCommand(state, {"open", "--date", "06-21", "--time", "12:00"}, 5.0);
+    timeInPreparedStation(state, {"open", "--date", "06-21", "--time", "12:00"}, 5.0);
 }
 BENCHMARK(BM_OpenAtlasOneHour)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_OpenAtlasHours(benchmark::State& state) {
-    runCommand(state, {"open", "--date", "06-21", "--hours"}, 40.0);
+    timeInPreparedStation(state, {"open", "--date", "06-21", "--hours"}, 40.0);
 }
 BENCHMARK(BM_OpenAtlasHours)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_PredictHoursOnePath(benchmark::State& state) {
-    runCommand(state, {"predict", "--to", "35.7,-139.7", "--date", "06-21", "--hours"}, 2.0);
+    timeInPreparedStation(state, {"predict", "--to", "35.7,-139.7", "--date", "06-21", "--hours"},
+                          2.0);
 }
 BENCHMARK(BM_PredictHoursOnePath)->Unit(benchmark::kMillisecond)->UseRealTime();
 

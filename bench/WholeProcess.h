@@ -4,6 +4,7 @@
 // /dev/null, and a blocking wait, so that the figure is the program's own (the test-support
 // runner polls its pipes and can add up to a millisecond).
 
+#include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -11,6 +12,9 @@
 #include <string>
 #include <vector>
 
+#include "Budget.h"
+#include "support/ProgramRun.h"
+#include "support/ScratchDirectory.h"
 #include "support/TestPaths.h"
 
 extern char** environ;
@@ -36,6 +40,25 @@ inline int runWholeProcess(const std::string& dir, const std::vector<std::string
     int raw = 0;
     if (started != 0 || waitpid(pid, &raw, 0) != pid) return -1;
     return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+}
+
+// Times `skyhop ARGUMENTS` as a whole process, once an iteration, in a station prepared by
+// --init in a scratch directory, against a budget in milliseconds.
+inline void timeInPreparedStation(benchmark::State& state,
+                                  const std::vector<std::string>& arguments, double budgetMs) {
+    const test::ScratchDirectory scratch(test::ScratchDirectory::Entered);
+    const std::string dir = (scratch.path() / "station").string();
+    if (test::runProgram({"--init", dir}, {.directory = scratch.path()}).status != 0) {
+        state.SkipWithError("skyhop --init failed");
+        return;
+    }
+    for (auto _ : state) {
+        if (runWholeProcess(dir, arguments) != 0) {
+            state.SkipWithError("the command did not end with status 0");
+            break;
+        }
+    }
+    setBudget(state, budgetMs);
 }
 
 }  // namespace skyhop::bench
