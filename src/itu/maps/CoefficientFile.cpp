@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "itu/maps/DecimalNumber.h"
+#include "itu/maps/LineTokens.h"
 
 namespace skyhop::itu {
 
@@ -18,19 +19,9 @@ constexpr std::size_t kMaxFileValues = 1000000;
 // The shipped files hold 29 blocks; the bound keeps the check for a repeated name cheap.
 constexpr std::size_t kMaxBlocks = 1000;
 
-bool isSpace(char c) {
-    return c == ' ' || c == '\t' || c == '\r';
-}
-
-std::string_view trim(std::string_view s) {
-    while (!s.empty() && isSpace(s.front())) s.remove_prefix(1);
-    while (!s.empty() && isSpace(s.back())) s.remove_suffix(1);
-    return s;
-}
-
 // A whole token as a non-negative integer, or false.
 bool parseCount(std::string_view token, std::size_t& value) {
-    token = trim(token);
+    token = trimBlanks(token);
     if (token.empty()) return false;
     const char* end = token.data() + token.size();
     auto [ptr, ec] = std::from_chars(token.data(), end, value);
@@ -99,12 +90,12 @@ struct CoefficientIndexer {
 
     // `month =  1 ITU Ionospheric coefficients`
     bool title(std::string_view line) {
-        line = trim(line);
+        line = trimBlanks(line);
         constexpr std::string_view kKey = "month";
         if (line.substr(0, kKey.size()) != kKey) return fail("title is not `month = m`");
-        line = trim(line.substr(kKey.size()));
+        line = trimBlanks(line.substr(kKey.size()));
         if (line.empty() || line.front() != '=') return fail("title is not `month = m`");
-        line = trim(line.substr(1));
+        line = trimBlanks(line.substr(1));
         std::size_t digits = 0;
         while (digits < line.size() && line[digits] >= '0' && line[digits] <= '9') ++digits;
         std::size_t month = 0;
@@ -117,7 +108,7 @@ struct CoefficientIndexer {
 
     // `xf2(13,76,2)`
     bool header(std::string_view line, std::size_t next) {
-        line = trim(line);
+        line = trimBlanks(line);
         std::size_t nameEnd = 0;
         while (nameEnd < line.size() && isNameChar(line[nameEnd])) ++nameEnd;
         if (nameEnd == 0 || nameEnd >= line.size() || line[nameEnd] != '(' || line.back() != ')') {
@@ -166,9 +157,9 @@ struct CoefficientIndexer {
     bool line(std::string_view text, std::size_t next) {
         ++lineNumber;
         if (lineNumber == 1) return title(text);
-        if (trim(text).empty()) return true;
+        if (trimBlanks(text).empty()) return true;
         // A letter starts a header; a digit, sign or point starts a value.
-        const char first = trim(text).front();
+        const char first = trimBlanks(text).front();
         const bool isHeader = (first >= 'a' && first <= 'z') || (first >= 'A' && first <= 'Z');
         if (isHeader) return header(text, next);
         if (entries().empty()) return fail("values before the first block header");
@@ -214,11 +205,8 @@ struct BlockReader {
 
     bool values(std::string_view line, CoefficientBlock& block, std::size_t count) {
         while (true) {
-            line = trim(line);
-            if (line.empty()) return true;
-            std::size_t end = 0;
-            while (end < line.size() && !isSpace(line[end])) ++end;
-            const std::string_view token = line.substr(0, end);
+            const std::string_view token = nextToken(line);
+            if (token.empty()) return true;
             double value = 0;
             if (!parseNumber(token, value)) {
                 return fail("block " + block.name + ": bad number `" + std::string(token) + "`");
@@ -228,7 +216,6 @@ struct BlockReader {
                             " values");
             }
             block.values.push_back(value);
-            line.remove_prefix(end);
         }
     }
 

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "itu/maps/DecimalNumber.h"
+#include "itu/maps/LineTokens.h"
 
 namespace skyhop::itu {
 
@@ -13,25 +14,6 @@ namespace {
 constexpr std::string_view kDegree = "\xc2\xb0";  // ° in UTF-8
 constexpr double kMinFactor = 0.2;
 constexpr double kMaxFactor = 3.0;
-
-bool isSpace(char c) {
-    return c == ' ' || c == '\t' || c == '\r';
-}
-
-std::string_view trim(std::string_view s) {
-    while (!s.empty() && isSpace(s.front())) s.remove_prefix(1);
-    while (!s.empty() && isSpace(s.back())) s.remove_suffix(1);
-    return s;
-}
-
-std::string_view nextToken(std::string_view& line) {
-    line = trim(line);
-    std::size_t end = 0;
-    while (end < line.size() && !isSpace(line[end])) ++end;
-    const std::string_view token = line.substr(0, end);
-    line.remove_prefix(end);
-    return token;
-}
 
 bool contains(std::string_view line, std::string_view part) {
     return line.find(part) != std::string_view::npos;
@@ -105,7 +87,7 @@ struct DecileFactorTablesParser {
         }
         if (decile < 0 || season < 0 || range < 0) {
             return fail("table title without decile, season or R12 range: `" +
-                        std::string(trim(line)) + "`");
+                        std::string(trimBlanks(line)) + "`");
         }
         const auto d = static_cast<std::size_t>(decile);
         const auto s = static_cast<std::size_t>(season);
@@ -144,7 +126,7 @@ struct DecileFactorTablesParser {
             }
             (*table)[rows][hour] = factor;
         }
-        if (!trim(line).empty()) {
+        if (!trimBlanks(line).empty()) {
             return fail("the row of " + std::to_string(expected) + "° has more than 24 factors");
         }
         ++rows;
@@ -161,7 +143,7 @@ struct DecileFactorTablesParser {
             return row(rest, first);
         }
         // Titles, column headings and blank lines between the tables.
-        if (table != nullptr && rows > 0 && !trim(text).empty()) {
+        if (table != nullptr && rows > 0 && !trimBlanks(text).empty()) {
             return fail("unexpected line in table \"" + tableName + "\"");
         }
         return true;
