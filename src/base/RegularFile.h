@@ -9,11 +9,9 @@
 #include <vector>
 
 #include "base/FatalError.h"
+#include "base/ReadableFile.h"
 
 namespace skyhop {
-
-inline constexpr const char* kNotRegularFile = "Not a regular file";
-inline constexpr const char* kFileTooLarge = "File too large";
 
 // The bytes of the named file. FatalError with the file named in its second line: "File not
 // found" when it does not exist, kNotRegularFile, kFileTooLarge beyond maxBytes, else the file

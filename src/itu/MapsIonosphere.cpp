@@ -35,7 +35,12 @@ F2Layer MapsIonosphere::f2Layer(LatLon point, double utcHours) const {
 
 double MapsIonosphere::foEMhz(LatLon point, double utcHours) const {
     double lat = point.latRad * DegreesPerRadian;
-    SunAtPoint sun = sunAtPoint(lat, point.lonRad * DegreesPerRadian, maps_.month(), utcHours);
+    // the points of an hour come together: the sun's coordinates are worked out once for them
+    if (!sunKnown_ || sun_.utcHours != utcHours) {
+        sun_ = solarCoordinates(maps_.month(), utcHours);
+        sunKnown_ = true;
+    }
+    SunAtPoint sun = sunAtPoint(sun_, lat, point.lonRad * DegreesPerRadian);
     return foEMhzAt(lat, r12_, sun);
 }
 

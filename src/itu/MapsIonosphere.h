@@ -3,13 +3,14 @@
 // M(3000)F2 from the month's coefficient maps at the modified dip, foE and the sun as P.1239
 // gives them, the geomagnetic field model at 100 and 300 km, and the foF2 decile tables.
 // One source per month and sunspot number; it keeps the maps' per-point series of the points
-// it was asked about, so it is meant for one thread at a time.
+// it was asked about and the sun of the last hour, so it is meant for one thread at a time.
 
 #include <vector>
 
 #include "itu/Ionosphere.h"
 #include "itu/maps/DecileFactorTables.h"
 #include "itu/maps/F2Maps.h"
+#include "itu/maps/SunAtPoint.h"
 
 namespace skyhop::itu {
 
@@ -30,6 +31,8 @@ private:
     const DecileFactorTables& deciles_;
     double r12_;
     mutable std::vector<std::pair<LatLon, F2PointMaps>> points_;
+    mutable SolarCoordinates sun_;  // of the hour last asked about
+    mutable bool sunKnown_ = false;
 };
 
 }  // namespace skyhop::itu

@@ -1,12 +1,14 @@
 #include "service/ItuData.h"
 
 #include <cstdio>
+#include <span>
 #include <string>
+#include <string_view>
 #include <system_error>
 #include <vector>
 
 #include "base/FatalError.h"
-#include "base/RegularFile.h"
+#include "base/MappedFile.h"
 #include "options/ShareDirectory.h"
 
 namespace skyhop {
@@ -21,10 +23,6 @@ std::string monthFileName(int month) {
     char name[16];
     std::snprintf(name, sizeof name, "COEFF%02dW.txt", month);
     return name;
-}
-
-std::string fileText(const fs::path& path) {
-    return readRegularFileText(path.string(), kMaxItuFileBytes);
 }
 
 [[noreturn]] void damaged(const fs::path& path, const std::string& reason) {
@@ -44,72 +42,43 @@ ItuData ItuData::located() {
                      (candidates.front() / monthFileName(1)).string() + ": " + kFileNotFound);
 }
 
-const itu::CoefficientFileIndex& ItuData::index(int month) {
-    auto& slot = indexes_.at(static_cast<std::size_t>(month - 1));
-    if (!slot) {
-        const fs::path path = folder_ / monthFileName(month);
-        itu::CoefficientFileIndexResult indexed = itu::CoefficientFileIndex::index(fileText(path));
-        if (!indexed.ok()) damaged(path, indexed.error);
-        if (indexed.index.month() != month)
-            damaged(path, "holds month " + std::to_string(indexed.index.month()));
-        slot = std::make_unique<itu::CoefficientFileIndex>(std::move(indexed.index));
-    }
-    return *slot;
+ItuData::MonthMaps ItuData::readMonth(int month) const {
+    const fs::path path = folder_ / monthFileName(month);
+    const MappedFile file(path.string(), kMaxItuFileBytes);
+    itu::CoefficientFileIndexResult indexed = itu::CoefficientFileIndex::index(file.text());
+    if (!indexed.ok()) damaged(path, indexed.error);
+    if (indexed.index.month() != month)
+        damaged(path, "holds month " + std::to_string(indexed.index.month()));
+    const auto blocks = [&](std::span<const std::string_view> names) {
+        itu::CoefficientFileResult read = indexed.index.read(names);
+        if (!read.ok()) damaged(path, read.error);
+        return std::move(read.file);
+    };
+    itu::F2MapsResult f2 = itu::F2Maps::fromFile(blocks(itu::F2Maps::kBlocks));
+    if (!f2.ok()) damaged(path, f2.error);
+    const itu::AtmosphericNoiseMapsResult noise =
+        itu::atmosphericNoiseMapsFromFile(blocks(itu::kAtmosphericNoiseBlocks));
+    if (!noise.ok()) damaged(path, noise.error);
+    return {std::move(f2.maps), noise.maps};
 }
 
-itu::CoefficientFile ItuData::blocks(int month, std::span<const std::string_view> names) {
-    itu::CoefficientFileResult read = index(month).read(names);
-    if (!read.ok()) damaged(folder_ / monthFileName(month), read.error);
-    return std::move(read.file);
-}
-
-const itu::CoefficientFile& ItuData::coefficients(int month) {
-    const std::lock_guard<std::mutex> lock(mutex_);
-    return coefficientsLocked(month);
-}
-
-const itu::CoefficientFile& ItuData::coefficientsLocked(int month) {
-    auto& slot = files_.at(static_cast<std::size_t>(month - 1));
-    if (!slot) {
-        itu::CoefficientFileResult read = index(month).readAll();
-        if (!read.ok()) damaged(folder_ / monthFileName(month), read.error);
-        slot = std::make_unique<itu::CoefficientFile>(std::move(read.file));
-    }
-    return *slot;
-}
-
-const itu::F2Maps& ItuData::f2Maps(int month) {
-    const std::lock_guard<std::mutex> lock(mutex_);
-    auto& slot = maps_.at(static_cast<std::size_t>(month - 1));
-    if (!slot) {
-        itu::F2MapsResult made = itu::F2Maps::fromFile(blocks(month, itu::F2Maps::kBlocks));
-        if (!made.ok()) damaged(folder_ / monthFileName(month), made.error);
-        slot = std::make_unique<itu::F2Maps>(std::move(made.maps));
-    }
+const ItuData::MonthMaps& ItuData::monthMaps(int month) {
+    const std::lock_guard<std::mutex> lock(monthsMutex_);
+    auto& slot = months_.at(static_cast<std::size_t>(month - 1));
+    if (!slot) slot = std::make_unique<MonthMaps>(readMonth(month));
     return *slot;
 }
 
 const itu::DecileFactorTables& ItuData::deciles() {
-    const std::lock_guard<std::mutex> lock(mutex_);
+    const std::lock_guard<std::mutex> lock(decilesMutex_);
     if (!deciles_) {
         const fs::path path = folder_ / "P1239-decile-factors.txt";
-        itu::DecileFactorTablesResult parsed = itu::DecileFactorTables::parse(fileText(path));
+        const MappedFile file(path.string(), kMaxItuFileBytes);
+        itu::DecileFactorTablesResult parsed = itu::DecileFactorTables::parse(file.text());
         if (!parsed.ok()) damaged(path, parsed.error);
-        deciles_ = std::make_unique<itu::DecileFactorTables>(parsed.factors);
+        deciles_ = std::make_unique<itu::DecileFactorTables>(std::move(parsed.factors));
     }
     return *deciles_;
-}
-
-const itu::AtmosphericNoiseMaps& ItuData::noiseMaps(int month) {
-    const std::lock_guard<std::mutex> lock(mutex_);
-    auto& slot = noise_.at(static_cast<std::size_t>(month - 1));
-    if (!slot) {
-        itu::AtmosphericNoiseMapsResult made =
-            itu::atmosphericNoiseMapsFromFile(blocks(month, itu::kAtmosphericNoiseBlocks));
-        if (!made.ok()) damaged(folder_ / monthFileName(month), made.error);
-        slot = std::make_unique<itu::AtmosphericNoiseMaps>(made.maps);
-    }
-    return *slot;
 }
 
 ItuData& processItuData() {

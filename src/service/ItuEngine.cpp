@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 
-#include "base/StridedThreads.h"
+#include "base/TakenItems.h"
 #include "core/BandTable.h"
 #include "core/StationLimits.h"
 #include "itu/MapsIonosphere.h"
@@ -16,8 +17,9 @@ namespace skyhop {
 
 namespace {
 
-// The times of one question (the 24 hours of a day) are shared among this many threads.
-constexpr std::size_t kTimeThreads = 8;
+// The times of one question (the 24 hours of a day) are shared among this many threads: more
+// cost more to start than they take off the day here.
+constexpr std::size_t kTimeThreads = 6;
 // dBW of 0.5 µV across 50 Ω, the classic model's PR reference: 5e-15 W
 constexpr double kPrReferenceDbw = -143.0;
 
@@ -83,18 +85,18 @@ std::vector<PathPrediction> ItuEngine::predictTimes(
     const PathSummary summary = pathSummary(query.dx, query.mode, query.home);
     const double distanceKm = itu::makePath(path.tx, path.rx, path.longPath).distanceKm;
 
-    // The times do not depend on each other: a few threads take a share of them each, every
-    // share with a source and plan of its own (a source keeps the points it was asked about).
-    // Each time's figures are the same whichever share works them out.
+    // The times do not depend on each other: a few threads take them one at a time, each thread
+    // with a source and plan of its own (a source keeps the points it was asked about). Each
+    // time's figures are the same whichever thread works them out.
     const itu::MapsIonosphere firstSource(maps, deciles, query.sunspotNumber);
     const itu::PathPlan firstPlan(path, firstSource);
     const itu::PathReliability judge(firstPlan.geometry(), noise, query.operating);
     std::vector<PathPrediction> out(localTimesHours.size());
-    const std::size_t shares = std::min(localTimesHours.size(), kTimeThreads);
-    forEachStrided(shares, shares, [&](std::size_t share) {
+    forEachTaken(localTimesHours.size(), kTimeThreads, [&](std::size_t thread, ItemTaker& taker) {
         const itu::MapsIonosphere source(maps, deciles, query.sunspotNumber);
-        const itu::PathPlan plan(firstPlan, share == 0 ? firstSource : source);
-        for (std::size_t t = share; t < localTimesHours.size(); t += shares) {
+        const itu::PathPlan plan(firstPlan, thread == 0 ? firstSource : source);
+        while (const std::optional<std::size_t> taken = taker.next()) {
+            const std::size_t t = *taken;
             const float hours = localTimesHours[t];
             PathPrediction& p = out[t];
             p.query = query;

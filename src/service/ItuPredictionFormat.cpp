@@ -165,12 +165,13 @@ nlohmann::ordered_json ituHoursJson(const std::vector<HourOfDay>& hours) {
 
 namespace {
 
-std::vector<std::string> predictionLines(const std::vector<PathPrediction>& predictions,
+// The predictions are pointed at, not copied: a day's are many.
+std::vector<std::string> predictionLines(const std::vector<const PathPrediction*>& predictions,
                                          const std::string& dayLine,
                                          const std::vector<std::string>& clockTexts) {
     std::vector<std::string> lines;
     if (predictions.empty()) return lines;
-    const PathPrediction& first = predictions.front();
+    const PathPrediction& first = *predictions.front();
     char line[200];
     std::snprintf(line, sizeof line, "ITU engine (P.533): %.0f km%s, R12 %.0f",
                   ituDetail(first).distanceKm,
@@ -179,10 +180,13 @@ std::vector<std::string> predictionLines(const std::vector<PathPrediction>& pred
     lines.push_back(line);
     lines.push_back(modeLine(first.query.operating));
     if (!dayLine.empty()) lines.push_back(dayLine);
+    lines.reserve(lines.size() + predictions.size() * (2 + first.frequencies.size()));
+    const std::string heading =
+        "     MHz  dBuV/m     dBW  S-meter  mode         " + outlookHeader();
     for (std::size_t i = 0; i < predictions.size(); ++i) {
-        const PathPrediction& p = predictions[i];
+        const PathPrediction& p = *predictions[i];
         lines.push_back(hourLine(p, !dayLine.empty(), i < clockTexts.size() ? clockTexts[i] : ""));
-        lines.push_back("     MHz  dBuV/m     dBW  S-meter  mode         " + outlookHeader());
+        lines.push_back(heading);
         for (const ItuDetail::Frequency& f : ituDetail(p).frequencies)
             lines.push_back(frequencyLine(f));
     }
@@ -192,18 +196,21 @@ std::vector<std::string> predictionLines(const std::vector<PathPrediction>& pred
 }  // namespace
 
 std::vector<std::string> ituPredictionText(const std::vector<PathPrediction>& predictions) {
-    return predictionLines(predictions, {}, {});
+    std::vector<const PathPrediction*> pointed;
+    pointed.reserve(predictions.size());
+    for (const PathPrediction& p : predictions) pointed.push_back(&p);
+    return predictionLines(pointed, {}, {});
 }
 
 std::vector<std::string> ituPredictionText(const std::vector<HourOfDay>& hours) {
-    std::vector<PathPrediction> predictions;
+    std::vector<const PathPrediction*> predictions;
     std::vector<ListedHour> listed;
     std::vector<std::string> clockTexts;
     predictions.reserve(hours.size());
     listed.reserve(hours.size());
     clockTexts.reserve(hours.size());
     for (const HourOfDay& h : hours) {
-        predictions.push_back(h.prediction);
+        predictions.push_back(&h.prediction);
         listed.push_back(h.hour);
         clockTexts.push_back(h.hour.day == HourDay::Utc ? h.timeText : std::string());
     }

@@ -166,11 +166,11 @@ struct CoefficientIndexer {
         return true;
     }
 
-    void index(std::string text) {
+    void index(std::string_view text) {
         // The files end with the DOS end-of-file mark (Ctrl-Z) after their last line.
-        while (!text.empty() && text.back() == '\x1a') text.pop_back();
-        result.index.text_ = std::move(text);
-        const std::string_view all = result.index.text_;
+        while (!text.empty() && text.back() == '\x1a') text.remove_suffix(1);
+        result.index.text_ = text;
+        const std::string_view all = text;
         while (offset < all.size()) {
             const std::size_t end = all.find('\n', offset);
             const std::size_t next = end == std::string_view::npos ? all.size() : end + 1;
@@ -240,9 +240,9 @@ struct BlockReader {
     }
 };
 
-CoefficientFileIndexResult CoefficientFileIndex::index(std::string text) {
+CoefficientFileIndexResult CoefficientFileIndex::index(std::string_view text) {
     CoefficientIndexer indexer;
-    indexer.index(std::move(text));
+    indexer.index(text);
     return std::move(indexer.result);
 }
 
@@ -283,7 +283,7 @@ CoefficientFileResult CoefficientFileIndex::readAll() const {
 }
 
 CoefficientFileResult parseCoefficientFile(std::string_view text) {
-    const CoefficientFileIndexResult indexed = CoefficientFileIndex::index(std::string(text));
+    const CoefficientFileIndexResult indexed = CoefficientFileIndex::index(text);
     if (!indexed.ok()) {
         CoefficientFileResult result;
         result.error = indexed.error;

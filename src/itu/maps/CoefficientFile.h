@@ -53,14 +53,15 @@ struct CoefficientFileResult {
 
 struct CoefficientFileIndexResult;
 
-// The text of one coefficient file with its blocks found but their values not yet read: the
-// title and every block header are checked when the file is indexed, a block's values when the
-// block is read. A program that uses a few of the 29 blocks of a shipped file reads only those;
-// a damaged block is reported, naming its line as parseCoefficientFile does, when it is read.
+// One coefficient file with its blocks found but their values not yet read: the title and every
+// block header are checked when the file is indexed, a block's values when the block is read. A
+// program that uses a few of the 29 blocks of a shipped file reads only those; a damaged block is
+// reported, naming its line as parseCoefficientFile does, when it is read. The index sees the
+// text where it lies (a mapped file, say) and keeps no copy: the text must outlive it.
 class CoefficientFileIndex {
 public:
     // The text, the title and headers checked as parseCoefficientFile checks them.
-    static CoefficientFileIndexResult index(std::string text);
+    static CoefficientFileIndexResult index(std::string_view text);
 
     int month() const { return month_; }
     // The file holding just the named blocks that it has, in the file's order, each read and
@@ -83,7 +84,7 @@ private:
     friend struct CoefficientIndexer;
     CoefficientFileResult readEntries(const std::vector<const Entry*>& entries) const;
 
-    std::string text_;  // without the end-of-file mark
+    std::string_view text_;  // without the end-of-file mark
     int month_ = 0;
     std::vector<Entry> entries_;
 };

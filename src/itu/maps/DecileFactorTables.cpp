@@ -96,7 +96,7 @@ struct DecileFactorTablesParser {
             std::string(d == 0 ? "lower" : "upper") + ", " + seasonName(s) + ", " + rangeName(r);
         if (seen[d][s][r]) return fail("table \"" + tableName + "\" appears twice");
         seen[d][s][r] = true;
-        table = &result.factors.tables_[d][s][r];
+        table = &result.factors.tables_[(d * 3 + s) * 3 + r];
         rows = 0;
         return true;
     }
@@ -190,8 +190,8 @@ std::size_t DecileFactorTables::r12Range(double R12) {
 double DecileFactorTables::factor(int decile, int month, double R12, double latitudeDeg,
                                   double localHours) const {
     const Table& table =
-        tables_[static_cast<std::size_t>(decile)]
-               [static_cast<std::size_t>(seasonOf(month, latitudeDeg))][r12Range(R12)];
+        this->table(static_cast<std::size_t>(decile),
+                    static_cast<std::size_t>(seasonOf(month, latitudeDeg)), r12Range(R12));
     // Rows from the equator (table row kRows − 1) every 5°, hours every hour.
     const double fromEquator = std::min(std::fabs(latitudeDeg), 90.0) / 5.0;
     const auto i0 = std::min(static_cast<std::size_t>(fromEquator), kRows - 1);

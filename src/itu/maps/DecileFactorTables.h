@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace skyhop::itu {
 
@@ -40,8 +41,13 @@ private:
     friend struct DecileFactorTablesParser;
     static std::size_t r12Range(double R12);
     double factor(int decile, int month, double R12, double latitudeDeg, double localHours) const;
-    // [lower 0 / upper 1][season][R12 range]
-    std::array<std::array<std::array<Table, 3>, 3>, 2> tables_{};
+    // [lower 0 / upper 1][season][R12 range], 2 · 3 · 3 tables of 19 · 24 factors; on the heap,
+    // so that a parse and its result move them instead of copying 65 KB
+    static constexpr std::size_t kTables = 18;  // 2 deciles · 3 seasons · 3 ranges
+    const Table& table(std::size_t decile, std::size_t season, std::size_t range) const {
+        return tables_[(decile * 3 + season) * 3 + range];
+    }
+    std::vector<Table> tables_ = std::vector<Table>(kTables);
 };
 
 struct DecileFactorTablesResult {

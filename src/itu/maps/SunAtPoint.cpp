@@ -24,7 +24,7 @@ double wrapSigned(double deg) {
 
 }  // namespace
 
-SunAtPoint sunAtPoint(double latitudeDeg, double longitudeDeg, int month, double utcHours) {
+SolarCoordinates solarCoordinates(int month, double utcHours) {
     // Day of the year of the month's 15th (a common year; the year moves these figures by far
     // less than the month's spread).
     constexpr std::array<int, 12> kDaysBefore = {0,   31,  59,  90,  120, 151,
@@ -42,22 +42,34 @@ SunAtPoint sunAtPoint(double latitudeDeg, double longitudeDeg, int month, double
     // Right ascension α and declination δ = asin(sin ε sin λ).
     const double alphaDeg =
         std::atan2(std::cos(epsilon) * std::sin(lambda), std::cos(lambda)) / kRadiansPerDegree;
-    SunAtPoint sun;
-    const double delta = std::asin(std::sin(epsilon) * std::sin(lambda));
-    sun.declinationDeg = delta / kRadiansPerDegree;
+    SolarCoordinates sun;
+    sun.utcHours = utcHours;
+    sun.declinationRad = std::asin(std::sin(epsilon) * std::sin(lambda));
     // Equation of time: 4 minutes per degree of L − α.
     sun.equationOfTimeMinutes = 4.0 * wrapSigned(L - alphaDeg);
+    sun.sinDeclination = std::sin(sun.declinationRad);
+    sun.cosDeclination = std::cos(sun.declinationRad);
+    sun.tanDeclination = std::tan(sun.declinationRad);
+    return sun;
+}
+
+SunAtPoint sunAtPoint(const SolarCoordinates& coordinates, double latitudeDeg,
+                      double longitudeDeg) {
+    const double utcHours = coordinates.utcHours;
+    SunAtPoint sun;
+    sun.declinationDeg = coordinates.declinationRad / kRadiansPerDegree;
+    sun.equationOfTimeMinutes = coordinates.equationOfTimeMinutes;
     // Local apparent solar time and hour angle H = 15°·(t − 12).
     const double solarHours = utcHours + longitudeDeg / 15.0 + sun.equationOfTimeMinutes / 60.0;
     sun.hourAngleDeg = wrapSigned(15.0 * (solarHours - 12.0));
     // cos χ = sin φ sin δ + cos φ cos δ cos H
     const double phi = latitudeDeg * kRadiansPerDegree;
     const double cosZenith =
-        std::sin(phi) * std::sin(delta) +
-        std::cos(phi) * std::cos(delta) * std::cos(sun.hourAngleDeg * kRadiansPerDegree);
+        std::sin(phi) * coordinates.sinDeclination +
+        std::cos(phi) * coordinates.cosDeclination * std::cos(sun.hourAngleDeg * kRadiansPerDegree);
     sun.zenithAngleDeg = std::acos(std::clamp(cosZenith, -1.0, 1.0)) / kRadiansPerDegree;
     // Half-day arc H₀ of χ = 90°: cos H₀ = −tan φ tan δ.
-    const double cosHalfDay = -std::tan(phi) * std::tan(delta);
+    const double cosHalfDay = -std::tan(phi) * coordinates.tanDeclination;
     constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
     if (cosHalfDay >= 1.0 || cosHalfDay <= -1.0) {
         sun.polarNight = cosHalfDay >= 1.0;
@@ -77,6 +89,10 @@ SunAtPoint sunAtPoint(double latitudeDeg, double longitudeDeg, int month, double
         if (sun.hoursAfterSunset > 24.0 - 2.0 * halfDayHours) sun.hoursAfterSunset = 0.0;
     }
     return sun;
+}
+
+SunAtPoint sunAtPoint(double latitudeDeg, double longitudeDeg, int month, double utcHours) {
+    return sunAtPoint(solarCoordinates(month, utcHours), latitudeDeg, longitudeDeg);
 }
 
 }  // namespace skyhop::itu

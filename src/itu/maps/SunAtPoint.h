@@ -23,9 +23,24 @@ struct SunAtPoint {
     double hoursAfterSunset = 0;
 };
 
-// month 1 … 12 (day 15 of it), utcHours 0 … 24, latitudeDeg −90 … 90, longitudeDeg any (east
-// positive). Low-precision solar coordinates (about 0.01° in declination, a few seconds in the
-// equation of time), far within what a monthly median needs.
+// The sun at an hour, before any point is looked at: what every point of the hour shares.
+struct SolarCoordinates {
+    double utcHours = 0;
+    double declinationRad = 0;         // δ
+    double equationOfTimeMinutes = 0;  // as SunAtPoint's
+    double sinDeclination = 0;
+    double cosDeclination = 0;
+    double tanDeclination = 0;
+};
+
+// month 1 … 12 (day 15 of it), utcHours 0 … 24. Low-precision solar coordinates (about 0.01° in
+// declination, a few seconds in the equation of time), far within what a monthly median needs.
+SolarCoordinates solarCoordinates(int month, double utcHours);
+
+// The sun at a point: latitudeDeg −90 … 90, longitudeDeg any (east positive).
+SunAtPoint sunAtPoint(const SolarCoordinates& sun, double latitudeDeg, double longitudeDeg);
+
+// Both steps at once: month 1 … 12, utcHours 0 … 24.
 SunAtPoint sunAtPoint(double latitudeDeg, double longitudeDeg, int month, double utcHours);
 
 }  // namespace skyhop::itu
