@@ -318,15 +318,21 @@ void PathPlan::prepareHour(double utcHours, HourState& s, HourPrediction& out) c
             gyro += std::abs(cp->magnetic.gyro100Mhz * std::sin(cp->magnetic.dip100Rad));
         gyro /= static_cast<double>(lossPoints.size());
 
+        // the geomagnetic latitude of each loss point, for every mode's Lh
+        std::array<double, 5> lossGeomagneticLatRad{};
+        for (std::size_t i = 0; i < lossPoints.size(); ++i)
+            lossGeomagneticLatRad[i] =
+                geomagneticLatitudeRad(lossPoints[i]->at.latRad, lossPoints[i]->at.lonRad);
+
         auto planLosses = [&](ModePlan& m, double heightKm) {
             m.mode.elevationRad = elevationAngleRad(m.hopKm, heightKm);
             m.incidence110Rad = incidenceAngleRad(m.mode.elevationRad, EMirrorHeightKm);
             m.slantKm = slantRangeKm(m.mode.hops, m.hopKm, m.mode.elevationRad);
             m.gyroMhz = gyro;
             double lh = 0;
-            for (const ControlPoint* cp : lossPoints)
-                lh += auroralLossDb(geomagneticLatitudeRad(cp->at.latRad, cp->at.lonRad),
-                                    midLocalHours, month, cp->at.latRad, m.hopKm);
+            for (std::size_t i = 0; i < lossPoints.size(); ++i)
+                lh += auroralLossDb(lossGeomagneticLatRad[i], midLocalHours, month,
+                                    lossPoints[i]->at.latRad, m.hopKm);
             lh /= static_cast<double>(lossPoints.size());
             m.fixedLossDb = groundReflectionLossDb(m.mode.hops) + lh + ShortPathExcessLossDb;
             // two penetrations of the absorbing layer (at 90 km) in each hop

@@ -27,16 +27,25 @@ double initialBearingRad(LatLon from, LatLon to) {
     return bearing < 0 ? bearing + 2 * Pi : bearing;
 }
 
-LatLon destination(LatLon start, double bearingRad, double distanceKm) {
+namespace {
+
+// destination() with the sines and cosines of the start's latitude and the bearing given.
+LatLon destinationFrom(double sinLat0, double cosLat0, double lon0, double sinBearing,
+                       double cosBearing, double distanceKm) {
     double delta = distanceKm / EarthRadiusKm;
-    double sinLat = std::sin(start.latRad) * std::cos(delta) +
-                    std::cos(start.latRad) * std::sin(delta) * std::cos(bearingRad);
+    double sinLat = sinLat0 * std::cos(delta) + cosLat0 * std::sin(delta) * cosBearing;
     double lat = std::asin(std::clamp(sinLat, -1.0, 1.0));
-    double lon =
-        start.lonRad + std::atan2(std::sin(bearingRad) * std::sin(delta) * std::cos(start.latRad),
-                                  std::cos(delta) - std::sin(start.latRad) * sinLat);
+    double lon = lon0 + std::atan2(sinBearing * std::sin(delta) * cosLat0,
+                                   std::cos(delta) - sinLat0 * sinLat);
     lon = std::remainder(lon, 2 * Pi);
     return {lat, lon};
+}
+
+}  // namespace
+
+LatLon destination(LatLon start, double bearingRad, double distanceKm) {
+    return destinationFrom(std::sin(start.latRad), std::cos(start.latRad), start.lonRad,
+                           std::sin(bearingRad), std::cos(bearingRad), distanceKm);
 }
 
 static double opposite(double bearingRad) {
@@ -54,6 +63,10 @@ PathGeometry makePath(LatLon tx, LatLon rx, bool longPath) {
     path.distanceKm = longPath ? 2 * Pi * EarthRadiusKm - shortKm : shortKm;
     path.txBearingRad = longPath ? opposite(txBearing) : txBearing;
     path.rxBearingRad = longPath ? opposite(rxBearing) : rxBearing;
+    path.sinTxLat = std::sin(tx.latRad);
+    path.cosTxLat = std::cos(tx.latRad);
+    path.sinTxBearing = std::sin(path.txBearingRad);
+    path.cosTxBearing = std::cos(path.txBearingRad);
     LatLon mid = pointAlongPath(path, path.distanceKm / 2);
     LatLon ahead = pointAlongPath(path, path.distanceKm / 2 + 1.0);
     path.midBearingRad = initialBearingRad(mid, ahead);
@@ -61,7 +74,8 @@ PathGeometry makePath(LatLon tx, LatLon rx, bool longPath) {
 }
 
 LatLon pointAlongPath(const PathGeometry& path, double distanceFromTxKm) {
-    return destination(path.tx, path.txBearingRad, distanceFromTxKm);
+    return destinationFrom(path.sinTxLat, path.cosTxLat, path.tx.lonRad, path.sinTxBearing,
+                           path.cosTxBearing, distanceFromTxKm);
 }
 
 }  // namespace skyhop::itu

@@ -23,6 +23,11 @@ struct PathGeometry {
     double txBearingRad = 0;   // direction of departure at tx, 0 … 2 pi clockwise from north
     double rxBearingRad = 0;   // direction from rx back along the path towards tx
     double midBearingRad = 0;  // direction of travel at the midpoint
+    // sines and cosines of tx's latitude and of txBearingRad, for the many points along it
+    double sinTxLat = 0;
+    double cosTxLat = 1;
+    double sinTxBearing = 0;
+    double cosTxBearing = 1;
 };
 
 double greatCircleDistanceKm(LatLon a, LatLon b);

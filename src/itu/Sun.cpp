@@ -23,6 +23,8 @@ SolarDay solarDay(int month, double utcHours) {
     double eotMinutes = 229.18 * (0.000075 + 0.001868 * std::cos(g) - 0.032077 * std::sin(g) -
                                   0.014615 * std::cos(2 * g) - 0.040849 * std::sin(2 * g));
     day.equationOfTimeHours = eotMinutes / 60;
+    day.sinDeclination = std::sin(day.declinationRad);
+    day.cosDeclination = std::cos(day.declinationRad);
     return day;
 }
 
@@ -34,8 +36,8 @@ double solarZenithRad(LatLon point, const SolarDay& day, double utcHours) {
     // hour angle from apparent solar time: 15° per hour from local noon
     double solarHours = utcHours + point.lonRad * DegreesPerRadian / 15 + day.equationOfTimeHours;
     double hourAngle = (solarHours - 12) * Pi / 12;
-    double cosZenith = std::sin(point.latRad) * std::sin(day.declinationRad) +
-                       std::cos(point.latRad) * std::cos(day.declinationRad) * std::cos(hourAngle);
+    double cosZenith = std::sin(point.latRad) * day.sinDeclination +
+                       std::cos(point.latRad) * day.cosDeclination * std::cos(hourAngle);
     return std::acos(std::clamp(cosZenith, -1.0, 1.0));
 }
 

@@ -10,6 +10,8 @@ namespace skyhop::itu {
 struct SolarDay {
     double declinationRad = 0;
     double equationOfTimeHours = 0;  // apparent minus mean solar time
+    double sinDeclination = 0;       // of declinationRad, for the zenith angle at many points
+    double cosDeclination = 0;
 };
 
 // month 1 … 12, utcHours 0 … 24: the sun on the 15th of the month at that hour.
