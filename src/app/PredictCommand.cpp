@@ -113,8 +113,11 @@ int runItu(const PredictRequest& request, bool hours, bool separate,
         const std::vector<std::string> lines =
             hours ? ituPredictionText(predicted)
                   : ituPredictionText(std::vector<PathPrediction>{predicted.front().prediction});
-        for (const std::string& line : lines) std::cout << line << '\n';
-        std::cout << sunspotsLine(sunspots) << '\n';
+        // one piece, so that a day's 40 KB go out in a write or two rather than ten
+        std::string text;
+        for (const std::string& line : lines) text.append(line).push_back('\n');
+        text.append(sunspotsLine(sunspots)).push_back('\n');
+        std::cout << text;
     }
     return 0;
 }

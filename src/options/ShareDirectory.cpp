@@ -11,9 +11,13 @@ namespace skyhop {
 namespace fs = std::filesystem;
 
 std::filesystem::path executablePath() {
-    std::error_code ec;
-    std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
-    return ec ? std::filesystem::path() : self;
+    // The program's own file stays where it is while it runs: looked up once.
+    static const std::filesystem::path self = [] {
+        std::error_code ec;
+        std::filesystem::path found = std::filesystem::read_symlink("/proc/self/exe", ec);
+        return ec ? std::filesystem::path() : found;
+    }();
+    return self;
 }
 
 std::filesystem::path shareDirectory(const std::filesystem::path& executable) {
