@@ -27,9 +27,10 @@ namespace {
 
 constexpr std::size_t kMaxLookupFileBytes = 16u << 20;
 
+// Read, not mapped: the web service reads the file again when it changes, and a mapping would
+// end it if the file were cut short while it is parsed.
 std::string fileText(const fs::path& path) {
-    const std::vector<unsigned char> bytes = readRegularFile(path.string(), kMaxLookupFileBytes);
-    return std::string(bytes.begin(), bytes.end());
+    return readRegularFileText(path.string(), kMaxLookupFileBytes);
 }
 
 std::unique_ptr<LookupData> load() {
