@@ -1,10 +1,11 @@
 #pragma once
-// Work over a few costly items on several threads, each thread taking the next item that no
-// thread has taken yet. A thread takes long to start (tens of microseconds, more on a virtual
-// machine): a thread gets to work as soon as it runs, and one that starts late simply takes
-// fewer items, where a fixed share each would wait for the last thread to start. The work of an
-// item must touch only that item's own results and give the same whichever thread does it, so
-// the results stored by index are the same for any number of threads.
+// Work over many items on several threads, each thread taking the next item that no thread has
+// taken yet. A thread takes long to start (tens of microseconds, more on a virtual machine) and
+// items differ in cost: a thread gets to work as soon as it runs, and one that starts late or
+// meets costly items simply takes fewer, where a fixed share each would wait for the last thread
+// to finish its own. The work of an item must touch only that item's own results and give the
+// same whichever thread does it, so the results stored by index are the same for any number of
+// threads.
 
 #include <algorithm>
 #include <atomic>
@@ -47,6 +48,14 @@ void forEachTaken(std::size_t count, std::size_t threadsAsked, const Share& shar
         started.emplace_back([&share, &taker, t] { share(t, taker); });
     share(0, taker);
     for (std::thread& thread : started) thread.join();
+}
+
+// forEachTaken for work that keeps no state of its own per thread: work(i) for every item.
+template <class Work>
+void forEachItem(std::size_t count, std::size_t threadsAsked, const Work& work) {
+    forEachTaken(count, threadsAsked, [&work](std::size_t, ItemTaker& taker) {
+        while (const std::optional<std::size_t> i = taker.next()) work(*i);
+    });
 }
 
 }  // namespace skyhop

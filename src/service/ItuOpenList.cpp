@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <optional>
 
-#include "base/StridedThreads.h"
+#include "base/TakenItems.h"
 #include "core/StationLimits.h"
 #include "geo/DateTimeText.h"
 #include "geo/GreatCircle.h"
@@ -107,8 +107,8 @@ std::vector<ItuOpenHour> findItuOpen(const Station& station, const ItuReach& rea
             slots[i].push_back(std::move(s));
         }
     };
-    forEachStrided(positions.size(),
-                   query.threads <= 0 ? 0 : static_cast<std::size_t>(query.threads), judge);
+    forEachItem(positions.size(), query.threads <= 0 ? 0 : static_cast<std::size_t>(query.threads),
+                judge);
     for (std::size_t h = 0; h < hours.size(); ++h) {
         for (std::size_t i = 0; i < positions.size(); ++i) {
             std::optional<ItuOpenStation>& s = slots[i][h];

@@ -6,7 +6,7 @@
 #include <map>
 #include <utility>
 
-#include "base/StridedThreads.h"
+#include "base/TakenItems.h"
 #include "lookup/BandName.h"
 #include "propagation/HopGeometry.h"
 #include "service/ClassicEngine.h"
@@ -130,7 +130,7 @@ std::vector<OpenHour> findOpenEveryHour(const Station& station, const Engine& en
                 days[i].push_back(openStation(p, onlyBand));
         }
     };
-    forEachStrided(positions.size(), threadCount, predictDayOf);
+    forEachItem(positions.size(), threadCount, predictDayOf);
     for (std::size_t hour = 0; hour < hours.size(); ++hour) {
         for (std::size_t i = 0; i < positions.size(); ++i) {
             std::optional<OpenStation>& s = days[i][hour];
