@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "ReferenceRun.h"
+#include "ShippedData.h"
 #include "itu/PathReliability.h"
-#include "itu/maps/CoefficientFile.h"
 #include "itu/noise/AtmosphericNoiseMaps.h"
 
 namespace skyhop::itu {
@@ -23,21 +23,6 @@ namespace {
 constexpr double kNoiseDb = 1.0;
 constexpr double kSnrDb = 1.0;
 constexpr double kReliabilityPoints = 5.0;
-
-const AtmosphericNoiseMaps& mayNoiseMaps() {
-    static const AtmosphericNoiseMaps maps = [] {
-        const std::string path = std::string(SKYHOP_STATION) + "/itu/COEFF05W.txt";
-        std::ifstream in(path, std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
-        const CoefficientFileResult file = parseCoefficientFile(text.str());
-        if (!file.ok()) throw std::runtime_error(path + ": " + file.error);
-        AtmosphericNoiseMapsResult result = atmosphericNoiseMapsFromFile(file.file);
-        if (!result.ok()) throw std::runtime_error(path + ": " + result.error);
-        return result.maps;
-    }();
-    return maps;
-}
 
 struct RunRow {
     std::string run;
@@ -100,7 +85,7 @@ void expectRow(const FrequencyOutlook& o, const RunRow& row) {
 // noise at the receiver at the engine's hour.
 TEST(PathReliabilityRuns, TheStepOnTheRunsSignal) {
     for (const RunRow& row : runRows()) {
-        const PathReliability step(runPath(row.run), mayNoiseMaps(), runMode());
+        const PathReliability step(runPath(row.run), test::shippedNoiseMaps(5), runMode());
         FrequencySignal signal;
         signal.frequencyMhz = row.freqMhz;
         signal.hasSignal = true;
@@ -145,7 +130,7 @@ TEST_P(PathReliabilityChain, EngineSignalNoiseRatioAndReliability) {
     SCOPED_TRACE(row.label());
     ASSERT_TRUE(hour.frequencies.front().hasSignal);
     const double signalMissDb = hour.frequencies.front().powerDbw - row.prDbw;
-    const PathReliability step(runPath(row.run), mayNoiseMaps(), runMode());
+    const PathReliability step(runPath(row.run), test::shippedNoiseMaps(5), runMode());
     const FrequencyOutlook o = step.judge(hour).front();
     if (std::abs(signalMissDb) <= 1.0) {
         expectRow(o, row);
@@ -179,8 +164,8 @@ TEST(PathReliabilitySanity, PowerModeNoiseAndTheMuf) {
         SCOPED_TRACE(name);
         const testing::ReferenceRun run = testing::readRun(name);
         const PathGeometry path = makePath(run.request().tx, run.request().rx, false);
-        const PathReliability ssb(path, mayNoiseMaps(), modeNamed("SSB"));
-        const PathReliability ft8(path, mayNoiseMaps(), modeNamed("FT8"));
+        const PathReliability ssb(path, test::shippedNoiseMaps(5), modeNamed("SSB"));
+        const PathReliability ft8(path, test::shippedNoiseMaps(5), modeNamed("FT8"));
         std::vector<double> previous(bandsMhz().size(), -1);
         for (double powerDbkW : {-30.0, -10.0, 0.0, 10.0, 40.0}) {
             const HourPrediction hour = engineHour(run, powerDbkW, bandsMhz());
@@ -200,7 +185,8 @@ TEST(PathReliabilitySanity, PowerModeNoiseAndTheMuf) {
             }
             double lastSnr = -1e9;
             for (NoiseEnvironment noise : noisiestFirst) {
-                const PathReliability site(path, mayNoiseMaps(), modeNamed("SSB", noise));
+                const PathReliability site(path, test::shippedNoiseMaps(5),
+                                           modeNamed("SSB", noise));
                 const FrequencyOutlook o = site.judge(hour).front();
                 EXPECT_GE(o.snr.medianDbHz, lastSnr);
                 lastSnr = o.snr.medianDbHz;
@@ -213,7 +199,7 @@ TEST(PathReliabilitySanity, PowerModeNoiseAndTheMuf) {
 TEST(PathReliabilitySanity, VerdictsAndNoiseReadings) {
     const testing::ReferenceRun run = testing::readRun("caracas_22");
     const PathGeometry path = makePath(run.request().tx, run.request().rx, false);
-    const PathReliability ssb(path, mayNoiseMaps(), modeNamed("SSB"));
+    const PathReliability ssb(path, test::shippedNoiseMaps(5), modeNamed("SSB"));
     struct Case {
         double powerDbkW;
         const char* verdict;  // at 14.175 MHz, below the MUF
@@ -244,7 +230,7 @@ TEST(PathReliabilityLuf, LowestUsableFrequencyOfAPath) {
     const testing::ReferenceRun run = testing::readRun("caracas_22");
     const testing::RunIonosphere source = runIonosphere(run);
     const PathGeometry path = makePath(run.request().tx, run.request().rx, false);
-    const PathReliability ft8(path, mayNoiseMaps(), modeNamed("FT8"));
+    const PathReliability ft8(path, test::shippedNoiseMaps(5), modeNamed("FT8"));
     std::optional<double> previous;
     for (double powerDbkW : {-10.0, 0.0, 10.0}) {
         PathRequest request = run.request();

@@ -8,36 +8,20 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "ReferenceRun.h"
+#include "ShippedData.h"
 #include "itu/ItuEngine.h"
 #include "itu/MapsIonosphere.h"
-#include "itu/maps/CoefficientFile.h"
 
 namespace skyhop::itu {
 namespace {
 
-std::string stationFile(const std::string& name) {
-    std::ifstream in(std::string(SKYHOP_STATION) + "/itu/" + name, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 TEST(ShippedMapsTest, D1PathOneOverTheDayMatchesTheReferenceRun) {
     testing::ReferenceRun run = testing::readRun("1-8-84");
-    CoefficientFileResult file = parseCoefficientFile(stationFile("COEFF08W.txt"));
-    ASSERT_TRUE(file.ok()) << file.error;
-    F2MapsResult maps = F2Maps::fromFile(file.file);
-    ASSERT_TRUE(maps.ok()) << maps.error;
-    DecileFactorTablesResult deciles =
-        DecileFactorTables::parse(stationFile("P1239-decile-factors.txt"));
-    ASSERT_TRUE(deciles.ok()) << deciles.error;
-    MapsIonosphere source(maps.maps, deciles.factors, run.r12);
+    MapsIonosphere source(test::shippedF2Maps(8), test::shippedDeciles(), run.r12);
     PathPlan plan(run.request(), source);
     ASSERT_EQ(run.hours.size(), 24u);
     std::vector<double> differences;
@@ -58,13 +42,8 @@ TEST(ShippedMapsTest, D1PathOneOverTheDayMatchesTheReferenceRun) {
 // the plan it copies, over the mode method, the composite method and the span between, and a
 // frequency asked on its own exactly as within a list.
 TEST(ShippedMapsTest, ACopiedPlanAndALoneFrequencyGiveTheSameFigures) {
-    CoefficientFileResult file = parseCoefficientFile(stationFile("COEFF03W.txt"));
-    ASSERT_TRUE(file.ok()) << file.error;
-    F2MapsResult maps = F2Maps::fromFile(file.file);
-    ASSERT_TRUE(maps.ok()) << maps.error;
-    DecileFactorTablesResult deciles =
-        DecileFactorTables::parse(stationFile("P1239-decile-factors.txt"));
-    ASSERT_TRUE(deciles.ok()) << deciles.error;
+    const F2Maps& maps = test::shippedF2Maps(3);
+    const DecileFactorTables& deciles = test::shippedDeciles();
     const std::vector<double> mhz{3.65, 7.1, 14.175, 21.225, 28.5};
     for (const LatLon dx : {latLonDegrees(48.9, 2.4), latLonDegrees(-16.5, -68.1),
                             latLonDegrees(35.7, 139.7), latLonDegrees(-31.9, 115.9)}) {
@@ -73,8 +52,8 @@ TEST(ShippedMapsTest, ACopiedPlanAndALoneFrequencyGiveTheSameFigures) {
         request.rx = dx;
         request.month = 3;
         request.r12 = 100;
-        const MapsIonosphere first(maps.maps, deciles.factors, request.r12);
-        const MapsIonosphere second(maps.maps, deciles.factors, request.r12);
+        const MapsIonosphere first(maps, deciles, request.r12);
+        const MapsIonosphere second(maps, deciles, request.r12);
         const PathPlan plan(request, first);
         const PathPlan copy(plan, second);
         for (const double utc : {0.0, 7.0, 13.0, 19.0}) {
